@@ -1,0 +1,28 @@
+# cat_game_library(name DEPS ...): a static library of every .cpp below the
+# calling folder. Component types register themselves from static
+# initialisers, so the executables link these libraries as whole archives.
+# A subsystem that has no sources yet becomes an interface library.
+set_property(GLOBAL PROPERTY CAT_GAME_LIBRARIES "")
+
+function(cat_game_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    set_property(GLOBAL APPEND PROPERTY CAT_GAME_LIBRARIES ${name})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# Links every non-empty game library (engine included) as whole archives.
+function(cat_link_game target)
+  get_property(libs GLOBAL PROPERTY CAT_GAME_LIBRARIES)
+  foreach(lib IN LISTS libs)
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+  endforeach()
+  target_link_libraries(${target} PRIVATE engine services gameplay ui)
+endfunction()

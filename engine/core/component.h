@@ -1,0 +1,92 @@
+#pragma once
+// Component: behaviour attached to a GameObject. The engine calls its hooks at
+// fixed moments of the frame (see Engine for the frame order):
+//   Awake      once, the first time its object is active in the hierarchy
+//   OnEnable   each time it becomes enabled and active (after Awake)
+//   Start      once, deferred: before its first FixedUpdate, Update or contact
+//   FixedUpdate / Update / LateUpdate / OnGUI while enabled and active
+//   OnTrigger*/OnCollision*  physics contacts
+//   OnDisable  each time it stops being enabled and active
+//   OnDestroy  once, at the end of the frame it was destroyed in
+// An exception escaping any hook is logged with the object and hook names and
+// only that call is cut short.
+#include <string>
+
+#include "engine/core/call_arg.h"
+#include "engine/core/gui_event.h"
+#include "engine/core/object.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class Collider2D;
+struct Collision2D;
+struct TypeInfo;
+struct Routine;
+
+class Component : public Object {
+ public:
+  ~Component() override;
+  virtual const TypeInfo& typeInfo() const = 0;
+
+  GameObject* gameObject() const { return gameObject_; }
+  Transform& transform() const;
+  const std::string& name() const;
+  const std::string& tag() const;
+  bool CompareTag(const std::string& t) const;
+
+  // The component's own switch. Turning it off runs OnDisable, on OnEnable.
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool on);
+  bool isActiveAndEnabled() const;
+  bool hasStarted() const { return started_; }
+
+  // Delayed calls by method name, in scaled seconds. They keep running while
+  // the object is inactive or the component disabled, and are dropped when the
+  // component is destroyed.
+  void Invoke(const std::string& method, float delaySeconds, CallArg arg = {});
+  void CancelInvoke(const std::string& method);
+  void CancelInvoke();
+  bool IsInvoking(const std::string& method) const;
+
+  // Routines: started by registered name or from a Routine value; a routine
+  // ends when its component is destroyed.
+  void StartCoroutine(const std::string& method);
+  void StartCoroutine(Routine routine, const std::string& name = "");
+  void StopCoroutine(const std::string& name);
+  void StopAllCoroutines();
+
+  // Calls a registered method of this component by name; false if it has none.
+  bool CallMethod(const std::string& method, const CallArg& arg = {});
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnGUI(const GuiEvent&) {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationQuit() {}
+  virtual void OnTriggerEnter2D(Collider2D* other) {}
+  virtual void OnTriggerStay2D(Collider2D* other) {}
+  virtual void OnTriggerExit2D(Collider2D* other) {}
+  virtual void OnCollisionEnter2D(const Collision2D& collision) {}
+  virtual void OnCollisionStay2D(const Collision2D& collision) {}
+  virtual void OnCollisionExit2D(const Collision2D& collision) {}
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  bool destroyCalled_ = false;
+};
+
+}  // namespace eng

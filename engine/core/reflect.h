@@ -1,0 +1,225 @@
+#pragma once
+// Reflection for components and plain records: each class declares once which
+// of its members are scene-set fields (read from scene and template files and
+// copied when a template is instantiated) and which methods may be called by
+// name (delayed calls, messages, clip events, routines).
+//
+//   class Mover : public eng::Component {
+//     ENG_COMPONENT(Mover)
+//    public:
+//     template <class T> static void Describe(eng::TypeBuilder<T>& t) {
+//       t.field("speed", &T::speed);
+//       t.method("Stop", &T::Stop);
+//       t.executionOrder(-10);
+//     }
+//     float speed = 1;
+//     void Stop();
+//   };
+//   ENG_REGISTER_COMPONENT(Mover)   // in the .cpp
+//
+// Describe is a template so that a subclass can call its base's Describe with
+// its own builder and inherit the base's fields and methods. A record (struct)
+// used as a field, or in a list field, declares Describe the same way.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/call_arg.h"
+#include "engine/core/component.h"
+
+namespace eng {
+
+struct Routine;
+using Json = nlohmann::json;
+
+class LoadContext;
+class CloneContext;
+
+// How one field type is read from JSON and fixed up after a clone. The
+// primary template handles records with a Describe; the others are
+// specialised in fields.h.
+template <class V, class Enable = void>
+struct FieldCodec;
+
+template <class Owner>
+struct FieldInfo {
+  std::string name;
+  std::function<void(Owner&, const Json&, LoadContext&)> read;
+  std::function<void(const Owner& src, Owner& dst, CloneContext&)> copy;
+};
+
+struct MethodInfo {
+  std::string name;
+  std::function<void(Component&, const CallArg&)> call;  // plain method
+  std::function<Routine(Component&, const CallArg&)> routine;  // set for routines
+};
+
+// Field and method tables of one type. Owner is the component or record.
+template <class Owner>
+struct FieldTable {
+  std::vector<FieldInfo<Owner>> fields;
+  const FieldInfo<Owner>* Find(const std::string& name) const {
+    for (auto& f : fields)
+      if (f.name == name) return &f;
+    return nullptr;
+  }
+};
+
+struct TypeInfo {
+  std::string name;
+  std::function<std::shared_ptr<Component>()> create;
+  int executionOrder = 0;
+  FieldTable<Component> fields;
+  std::map<std::string, MethodInfo> methods;
+  const MethodInfo* FindMethod(const std::string& n) const {
+    auto it = methods.find(n);
+    return it == methods.end() ? nullptr : &it->second;
+  }
+};
+
+template <class T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(TypeInfo* info, FieldTable<T>* record = nullptr) : info_(info), record_(record) {}
+
+  template <class V, class C>
+  TypeBuilder& field(const std::string& name, V C::*member) {
+    auto read = [member](T& o, const Json& j, LoadContext& ctx) { FieldCodec<V>::Read(j, o.*member, ctx); };
+    auto copy = [member](const T& s, T& d, CloneContext& ctx) {
+      d.*member = s.*member;
+      FieldCodec<V>::Remap(d.*member, ctx);
+    };
+    if constexpr (!std::is_base_of_v<Component, T>) {
+      record_->fields.push_back({name, read, copy});
+    } else {
+      info_->fields.fields.push_back(
+          {name, [read](Component& o, const Json& j, LoadContext& c) { read(static_cast<T&>(o), j, c); },
+           [copy](const Component& s, Component& d, CloneContext& c) {
+             copy(static_cast<const T&>(s), static_cast<T&>(d), c);
+           }});
+    }
+    return *this;
+  }
+
+  template <class C>
+  TypeBuilder& method(const std::string& name, void (C::*fn)()) {
+    return addCall(name, [fn](Component& c, const CallArg&) { (static_cast<T&>(c).*fn)(); });
+  }
+  template <class C>
+  TypeBuilder& method(const std::string& name, void (C::*fn)(int)) {
+    return addCall(name, [fn](Component& c, const CallArg& a) { (static_cast<T&>(c).*fn)(CallArgToInt(a)); });
+  }
+  template <class C>
+  TypeBuilder& method(const std::string& name, void (C::*fn)(float)) {
+    return addCall(name, [fn](Component& c, const CallArg& a) { (static_cast<T&>(c).*fn)(CallArgToFloat(a)); });
+  }
+  template <class C>
+  TypeBuilder& method(const std::string& name, void (C::*fn)(std::string)) {
+    return addCall(name,
+                   [fn](Component& c, const CallArg& a) { (static_cast<T&>(c).*fn)(CallArgToString(a)); });
+  }
+  template <class C>
+  TypeBuilder& method(const std::string& name, void (C::*fn)(const std::string&)) {
+    return addCall(name,
+                   [fn](Component& c, const CallArg& a) { (static_cast<T&>(c).*fn)(CallArgToString(a)); });
+  }
+  template <class C>
+  TypeBuilder& method(const std::string& name, void (C::*fn)(GameObject*)) {
+    return addCall(name,
+                   [fn](Component& c, const CallArg& a) { (static_cast<T&>(c).*fn)(CallArgToObject(a)); });
+  }
+  // A routine started by name (StartCoroutine): a method returning Routine.
+  template <class C>
+  TypeBuilder& routine(const std::string& name, Routine (C::*fn)()) {
+    if (info_) {
+      MethodInfo m;
+      m.name = name;
+      m.routine = [fn](Component& c, const CallArg&) { return (static_cast<T&>(c).*fn)(); };
+      info_->methods[name] = std::move(m);
+    }
+    return *this;
+  }
+  // Start order among components: lower numbers start (and update) first.
+  TypeBuilder& executionOrder(int order) {
+    if (info_) info_->executionOrder = order;
+    return *this;
+  }
+
+ private:
+  TypeBuilder& addCall(const std::string& name, std::function<void(Component&, const CallArg&)> fn) {
+    if (info_) {
+      MethodInfo m;
+      m.name = name;
+      m.call = std::move(fn);
+      info_->methods[name] = std::move(m);
+    }
+    return *this;
+  }
+  TypeInfo* info_;
+  FieldTable<T>* record_;
+};
+
+template <class T>
+concept Describable = requires(TypeBuilder<T>& b) { T::Describe(b); };
+
+// The type information of component class T, built on first use.
+template <class T>
+const TypeInfo& TypeOf() {
+  static const TypeInfo info = [] {
+    TypeInfo i;
+    i.name = T::StaticTypeName();
+    if constexpr (!std::is_abstract_v<T>) i.create = [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); };
+    if constexpr (Describable<T>) {
+      TypeBuilder<T> b(&i);
+      T::Describe(b);
+    }
+    return i;
+  }();
+  return info;
+}
+
+// The field table of a plain record type, built on first use.
+template <class R>
+const FieldTable<R>& RecordFields() {
+  static const FieldTable<R> table = [] {
+    FieldTable<R> t;
+    TypeBuilder<R> b(nullptr, &t);
+    R::Describe(b);
+    return t;
+  }();
+  return table;
+}
+
+// Component types by name, for the scene loader.
+class TypeRegistry {
+ public:
+  static void Register(const TypeInfo& info);
+  static const TypeInfo* Find(const std::string& name);
+};
+
+template <class T>
+struct ComponentRegistrar {
+  ComponentRegistrar() { TypeRegistry::Register(TypeOf<T>()); }
+};
+
+}  // namespace eng
+
+// Inside a component class body: names the type for the registry.
+#define ENG_COMPONENT(Type)                                               \
+ public:                                                                  \
+  static const char* StaticTypeName() { return #Type; }                   \
+  const ::eng::TypeInfo& typeInfo() const override { return ::eng::TypeOf<Type>(); } \
+                                                                          \
+ private:
+
+// In exactly one .cpp per component type: makes it loadable by name.
+#define ENG_REGISTER_COMPONENT(Type) \
+  static const ::eng::ComponentRegistrar<Type> eng_registrar_##Type {}
+
+// Field codecs are needed wherever a Describe is instantiated.
+#include "engine/core/fields.h"

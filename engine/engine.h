@@ -1,0 +1,17 @@
+#pragma once
+// Everything game code needs from the engine's core.
+#include "engine/core/component.h"
+#include "engine/core/engine.h"
+#include "engine/core/events.h"
+#include "engine/core/fields.h"
+#include "engine/core/files.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "engine/core/reflect.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
