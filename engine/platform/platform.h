@@ -1,0 +1,32 @@
+#pragma once
+// Platform facts: folders, platform kind, line end, system language, screen.
+#include <string>
+
+namespace eng {
+
+enum class PlatformKind { LinuxDesktop, WindowsDesktop, MacDesktop, Android, IPhone };
+
+class Platform {
+ public:
+  static PlatformKind kind();
+  static bool isMobile();
+  // "\n" here; "\r\n" on Windows.
+  static std::string lineEnd();
+  // $XDG_DATA_HOME/cat-islands (default ~/.local/share/cat-islands), unless
+  // overridden by CAT_ISLANDS_DATA_DIR or SetDataFolderOverride (--data-dir).
+  static std::string applicationDataFolder();
+  // The same folder on desktop.
+  static std::string persistentDataFolder();
+  static void SetDataFolderOverride(const std::string& folder);
+  // System language from LANGUAGE, LC_ALL, LC_MESSAGES and LANG: a two-letter
+  // code ("en", "ru", ...), "zh" for general Chinese, "zh-Hans" or "zh-Hant";
+  // "" when unknown.
+  static std::string systemLanguage();
+  // Screen in pixels and DPI (0 when unknown); headless 1280x720, settable.
+  static int screenWidth();
+  static int screenHeight();
+  static float screenDpi();
+  static void SetScreen(int width, int height, float dpi);
+};
+
+}  // namespace eng
