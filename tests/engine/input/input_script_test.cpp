@@ -77,6 +77,8 @@ struct BadLine {
   const char* fragment;
 };
 
+void PrintTo(const BadLine& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
 class InputScriptBadLineTest : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(InputScriptBadLineTest, IsRejectedWithItsLineNumber) {

@@ -24,6 +24,8 @@ struct ButtonCase {
   int button;
 };
 
+void PrintTo(const ButtonCase& c, std::ostream* os) { *os << "control " << static_cast<int>(c.control); }
+
 class PadButtonOrderTest : public PadTest, public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(PadButtonOrderTest, ControlReadsAsItsFixedButtonNumberOnly) {
