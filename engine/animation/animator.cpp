@@ -299,7 +299,13 @@ void Animator::FireEvent(const ClipEvent& event) {
   for (const auto& r : receivers) {
     Component* c = r.get();
     if (!c) continue;
-    Engine::current().SafeCall(*c, event.method.c_str(), [&] { c->CallMethod(event.method, arg); });
+    const MethodInfo* m = c->typeInfo().FindMethod(event.method);
+    if (m && m->call) {
+      c->CallMethod(event.method, arg);  // runs through Engine::SafeCall
+    } else if (m && m->routine) {
+      // A routine event starts the routine; routines take no argument.
+      Engine::current().SafeCall(*c, event.method.c_str(), [&] { c->StartCoroutine(event.method); });
+    }
   }
 }
 
