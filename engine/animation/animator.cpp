@@ -73,24 +73,26 @@ void Animator::WarnOnce(const std::string& key, const std::string& text) const {
   if (warned_.insert(key).second) Log::Warning(text);
 }
 
+std::string Animator::ObjectLabel() const { return gameObject() ? gameObject()->name() : "(detached)"; }
+
 const AnimatorValue* Animator::FindValue(const std::string& name, AnimatorParameterType wanted, const char* caller,
                                          bool triggerReadsAsBool) const {
-  const std::string where = std::string("Animator on '") + (gameObject() ? gameObject()->name() : "?") + "': " +
-                            caller + "('" + name + "')";
+  // Built only on the failure paths: setters run every frame in game code.
+  auto where = [&] { return "Animator on '" + ObjectLabel() + "': " + caller + "('" + name + "')"; };
   if (!controller_) {
-    WarnOnce("no-controller", where + " without a controller");
+    WarnOnce("no-controller", where() + " without a controller");
     return nullptr;
   }
   int index = controller_->FindParameter(name);
   if (index < 0) {
-    WarnOnce("unknown:" + name, where + ": controller '" + controller_->name() + "' has no such parameter");
+    WarnOnce("unknown:" + name, where() + ": controller '" + controller_->name() + "' has no such parameter");
     return nullptr;
   }
   AnimatorParameterType actual = controller_->parameters()[index].type;
   bool matches = actual == wanted ||
                  (triggerReadsAsBool && wanted == AnimatorParameterType::Bool && actual == AnimatorParameterType::Trigger);
   if (!matches) {
-    WarnOnce("type:" + name, where + ": the parameter is a " + TypeName(actual));
+    WarnOnce("type:" + name, where() + ": the parameter is a " + TypeName(actual));
     return nullptr;
   }
   // Not bound yet (just loaded or swapped): the values are still the defaults.
@@ -131,7 +133,7 @@ int Animator::GetInteger(const std::string& name) const {
 
 void Animator::SetFloat(const std::string& name, float value) {
   if (!std::isfinite(value)) {
-    WarnOnce("nan:" + name, "Animator on '" + gameObject()->name() + "': SetFloat('" + name +
+    WarnOnce("nan:" + name, "Animator on '" + ObjectLabel() + "': SetFloat('" + name +
                                 "') with a value that is not finite is ignored");
     return;
   }
@@ -152,12 +154,12 @@ bool Animator::HasParameter(const std::string& name) const {
 void Animator::Play(const std::string& state) {
   EnsureBound();
   if (!bound_) {
-    WarnOnce("no-controller", "Animator on '" + gameObject()->name() + "': Play('" + state + "') without a controller");
+    WarnOnce("no-controller", "Animator on '" + ObjectLabel() + "': Play('" + state + "') without a controller");
     return;
   }
   int index = bound_->FindState(state);
   if (index < 0) {
-    WarnOnce("state:" + state, "Animator on '" + gameObject()->name() + "': Play('" + state + "'): controller '" +
+    WarnOnce("state:" + state, "Animator on '" + ObjectLabel() + "': Play('" + state + "'): controller '" +
                                    bound_->name() + "' has no such state");
     return;
   }
@@ -196,7 +198,7 @@ void Animator::OnDisable() {
 
 float Animator::EffectiveSpeed() {
   if (std::isfinite(speed) && speed >= 0) return speed;
-  WarnOnce("speed", "Animator on '" + gameObject()->name() + "': speed " + std::to_string(speed) +
+  WarnOnce("speed", "Animator on '" + ObjectLabel() + "': speed " + std::to_string(speed) +
                         " is not a usable rate; playing at 0");
   return 0;
 }
@@ -208,22 +210,17 @@ void Animator::Evaluate(float delta) {
   std::shared_ptr<AnimatorController> keep = bound_;
   if (!keep) return;
   if (!std::isfinite(delta) || delta < 0) {
-    WarnOnce("delta", "Animator on '" + gameObject()->name() + "': frame time " + std::to_string(delta) +
+    WarnOnce("delta", "Animator on '" + ObjectLabel() + "': frame time " + std::to_string(delta) +
                           " ignored");
     delta = 0;
   }
-  bool entered = false;
-  if (current_ < 0) {
-    if (!EnterState(keep->defaultState())) return;
-    entered = true;
-  }
-  if (pendingPlay_ >= 0) {
-    int state = pendingPlay_;
-    pendingPlay_ = -1;
-    if (!EnterState(state)) return;
-    entered = true;
-  }
-  if (!entered) {
+  // A pending Play wins over entering the default state, so a state played
+  // right after activation is not preceded by the default's entry events.
+  int enter = pendingPlay_ >= 0 ? pendingPlay_ : current_ < 0 ? keep->defaultState() : -1;
+  pendingPlay_ = -1;
+  if (enter >= 0) {
+    if (!EnterState(enter)) return;
+  } else {
     double stateSpeed = keep->states()[current_].speed;
     if (!AdvanceTime(static_cast<double>(delta) * EffectiveSpeed() * stateSpeed)) return;
   }
@@ -249,7 +246,7 @@ bool Animator::AdvanceTime(double delta) {
   time_ += delta;
   std::vector<ClipEventHit> hits;
   if (!clip->CollectEvents(from, time_, hits, kMaxEventsPerEvaluation))
-    WarnOnce("too-many-events", "Animator on '" + gameObject()->name() + "': more than " +
+    WarnOnce("too-many-events", "Animator on '" + ObjectLabel() + "': more than " +
                                     std::to_string(kMaxEventsPerEvaluation) + " clip events in one frame of clip '" +
                                     clip->name() + "'; the rest were dropped");
   std::vector<int> indices;
@@ -362,7 +359,7 @@ GameObject* Animator::CurveTarget(const std::string& path) {
   if (path.empty() || path == ".") return gameObject();
   GameObject* target = transform().Find(path);
   if (!target)
-    WarnOnce("path:" + path, "Animator on '" + gameObject()->name() + "': clip curve path '" + path +
+    WarnOnce("path:" + path, "Animator on '" + ObjectLabel() + "': clip curve path '" + path +
                                  "' finds no child; the curve is skipped");
   return target;
 }

@@ -12,11 +12,11 @@
 //   "enabled"     the component switch, as for every component
 //
 // One evaluation, in this order:
-//   1 a state not entered yet (after load, reset or a controller swap) is
-//     entered: the default state, at time 0, firing its events at time 0;
-//   2 a pending Play enters its state the same way;
-//   3 otherwise the current state's time advances by delta * speed * state
-//     speed, firing every event the playhead passes, once per passing;
+//   1 a pending Play enters its state at time 0, firing its events at time 0;
+//   2 else a state not entered yet (after load, reset or a controller swap)
+//     enters the default state the same way;
+//   3 else the current state's time advances by delta * speed * state speed,
+//     firing every event the playhead passes, once per passing;
 //   4 the first transition whose conditions hold fires (at most one per
 //     evaluation): the target state is entered at time 0;
 //   5 the current state's curves are written at its clip time.
@@ -151,6 +151,7 @@ class Animator : public Component {
   void ApplyCurve(const ClipCurve& curve, size_t curveIndex, float clipTime);
   GameObject* CurveTarget(const std::string& path);
   void WarnOnce(const std::string& key, const std::string& text) const;
+  std::string ObjectLabel() const;  // the object's name for messages
   float EffectiveSpeed();
 
   std::shared_ptr<AnimatorController> controller_;  // as set by the scene or setController

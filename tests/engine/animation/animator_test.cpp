@@ -81,6 +81,18 @@ TEST_F(AnimatorTest, PlayRestartsTheCurrentStateAndTheLastCallOfAFrameWins) {
   EXPECT_GT(a->normalizedTime(), 0.0f);
 }
 
+TEST_F(AnimatorTest, PlayBeforeTheFirstEvaluationSkipsTheDefaultState) {
+  Animator* a = MakeAnimated("direct", R"({"states": [
+      {"name": "Idle", "clip": {"length": 1, "events": [{"time": 0, "method": "Say", "string": "idle"}]}},
+      {"name": "Wave", "clip": {"length": 1, "events": [{"time": 0, "method": "Say", "string": "wave"}]}}]})");
+  a->gameObject()->SetActive(false);
+  a->gameObject()->SetActive(true);
+  a->Play("Wave");
+  Frames(1);
+  EXPECT_EQ(a->currentStateName(), "Wave");
+  EXPECT_THAT(calls(), ElementsAre("direct:Say wave"));
+}
+
 TEST_F(AnimatorTest, PlayOfAnUnknownStateWarnsAndChangesNothing) {
   Animator* a = MakeAnimated("lost", OneClip(R"({"length": 1})"));
   Frames(5);
