@@ -24,12 +24,14 @@
 // advancing with the next one.
 //
 // Clip events call the named method on every component of the animator's
-// own object that registered it (see reflect.h). An exception in a handler is
-// logged and the remaining events still fire. A method nobody registered
-// logs one warning per animator and method name. A handler may deactivate or
-// destroy the object, swap the controller, Rebind or Play: events left in the
-// evaluation are dropped when the animator stops being active and enabled or
-// is reset, never delivered to a stale state.
+// own object that registered it (see reflect.h); a registered routine is
+// started instead. Disabled components receive them too, as with
+// SendMessage. An exception in a handler is logged and the remaining events
+// still fire. A method nobody registered logs one warning per animator and
+// method name. A handler may deactivate or destroy the object, swap the
+// controller or Rebind: the events left in that evaluation are then dropped,
+// never delivered for a state that is gone. A Play from a handler acts at the
+// next evaluation.
 //
 // Reset: every OnDisable (the object deactivated or the component switched
 // off) returns the animator to its controller's default state and default
