@@ -68,6 +68,22 @@ TEST_F(SdlDeviceTest, HubListenersSeeRawEventsAndMayConsumeThem) {
   EXPECT_TRUE(Input::GetKeyDown(Key::A));
 }
 
+TEST_F(SdlDeviceTest, ListenerMayRemoveItselfWhileItRuns) {
+  int calls = 0;
+  int id = 0;
+  id = SdlEventHub::AddListener([&](const SDL_Event&) {
+    ++calls;
+    SdlEventHub::RemoveListener(id);  // the running call must stay valid
+    return false;
+  });
+  PushKey(SDLK_b, true);
+  PushKey(SDLK_c, true);
+  engine->RunFrames(1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(Input::GetKeyDown(Key::B));
+  EXPECT_TRUE(Input::GetKeyDown(Key::C));
+}
+
 TEST_F(SdlDeviceTest, QuitEventAsksTheEngineToQuit) {
   SDL_Event e{};
   e.type = SDL_QUIT;
