@@ -22,9 +22,18 @@ CAT_INTERIM bool Input::GetVirtualButton(const std::string&) { return false; }
 CAT_INTERIM bool Input::GetVirtualButtonDown(const std::string&) { return false; }
 CAT_INTERIM bool Input::GetVirtualButtonUp(const std::string&) { return false; }
 
+namespace {
+std::string& DataFolderOverride() {
+  static std::string folder;
+  return folder;
+}
+}  // namespace
+
+CAT_INTERIM void Platform::SetDataFolderOverride(const std::string& folder) { DataFolderOverride() = folder; }
 CAT_INTERIM PlatformKind Platform::kind() { return PlatformKind::LinuxDesktop; }
 CAT_INTERIM std::string Platform::lineEnd() { return "\n"; }
 CAT_INTERIM std::string Platform::applicationDataFolder() {
+  if (!DataFolderOverride().empty()) return DataFolderOverride();
   if (const char* dir = std::getenv("CAT_ISLANDS_DATA_DIR")) return dir;
   if (const char* xdg = std::getenv("XDG_DATA_HOME")) return std::string(xdg) + "/cat-islands";
   const char* home = std::getenv("HOME");

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include "engine/core/world.h"
+#include "engine/platform/platform.h"
 #include "save_test_support.h"
 #include "services/crypting.h"
 #include "services/model_input.h"
@@ -16,10 +17,12 @@ class GlobalManagerSceneTest : public eng::test::EngineTest {
  protected:
   void SetUp() override {
     ::setenv("CAT_ISLANDS_DATA_DIR", data.path().c_str(), 1);
+    eng::Platform::SetDataFolderOverride(data.path());
     EngineTest::SetUp();
   }
   void TearDown() override {
     EngineTest::TearDown();
+    eng::Platform::SetDataFolderOverride("");
     ::unsetenv("CAT_ISLANDS_DATA_DIR");
   }
   std::string SavePath() const { return data.path() + "/Tolv/qsv.grix"; }
