@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "engine/platform/platform.h"
 #include "save_test_support.h"
 #include "services/crypting.h"
@@ -71,31 +72,37 @@ TEST_F(GlobalManagerSceneTest, StoredBindingsAreLoadedBeforeTheInputServiceStart
   EXPECT_LT(eng::TypeOf<ModelInput>().executionOrder, ServiceOrder::Services);
 }
 
-TEST_F(GlobalManagerSceneTest, KeptAcrossSceneChangesAndDispatchingEveryFrame) {
+TEST_F(GlobalManagerSceneTest, KeptAcrossSceneChangesAndDrivenByTheEnginesInput) {
   ASSERT_NE(eng::LoadScene("services_demo"), nullptr);
-  auto* input = Manager()->GetComponent<ModelInput>();
-  struct OneKey : InputDevices {
-    bool jumpDown = false;
-    bool GetKey(int) const override { return false; }
-    bool GetKeyDown(int k) const override { return jumpDown && k == 119; }
-    bool GetKeyUp(int) const override { return false; }
-    float GetAxis(const std::string&) const override { return 0; }
-    bool GetButton(const std::string&) const override { return false; }
-    bool GetButtonDown(const std::string&) const override { return false; }
-    bool GetButtonUp(const std::string&) const override { return false; }
-  } devices;
-  input->SetDevices(&devices);
   Frames(1);
-
+  auto* input = Manager()->GetComponent<ModelInput>();
   ASSERT_NE(eng::LoadScene("empty"), nullptr);
   ASSERT_EQ(Manager(), input->gameObject());
-  int jumps = 0;
-  input->AddFunc(MakeHandlerList({nullptr, nullptr, nullptr, nullptr, [&] { ++jumps; }, nullptr, nullptr, nullptr}),
-                 nullptr);
-  devices.jumpDown = true;
-  Frames(1);
-  devices.jumpDown = false;
-  Frames(1);
-  EXPECT_EQ(jumps, 1);
+
+  std::vector<std::string> calls;
+  std::vector<ButtonHandler> down, up;
+  for (const char* name : MainConsts::VirtualBtnNames) {
+    std::string n = name;
+    down.push_back([&calls, n] { calls.push_back("press " + n); });
+    up.push_back([&calls, n] { calls.push_back("release " + n); });
+  }
+  input->AddFunc(MakeHandlerList(down), MakeHandlerList(up));
+  input->onButtonUp.Subscribe("test", [&calls](const std::string& n) { calls.push_back("event " + n); });
+
+  auto& system = engine().GetSystem<eng::InputSystem>();
+  ASSERT_TRUE(system.LoadScriptText(
+      "key tap W\n"
+      "wait 2\n"
+      "pad axis Axis1 -1\n"
+      "wait 3\n"
+      "pad axis Axis1 -0.2\n"
+      "wait 2\n"
+      "virtual press Fire\n"
+      "wait 2\n"
+      "virtual release Fire\n"));
+  Frames(12);
+  EXPECT_EQ(calls, (std::vector<std::string>{"press Jump", "release Jump", "event Jump", "press Left", "release Left",
+                                             "event Left", "press Fire", "release Fire", "event Fire"}));
+  input->onButtonUp.Unsubscribe("test");
   input->RemoveAllFunc();
 }
