@@ -21,8 +21,13 @@ endfunction()
 # Links every non-empty game library (engine included) as whole archives.
 function(cat_link_game target)
   get_property(libs GLOBAL PROPERTY CAT_GAME_LIBRARIES)
+  set(archives "")
   foreach(lib IN LISTS libs)
-    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+    list(APPEND archives "$<TARGET_FILE:${lib}>")
+    add_dependencies(${target} ${lib})
   endforeach()
+  # The archives go in whole first; the normal link items after them bring the
+  # include paths and the system libraries.
+  target_link_options(${target} PRIVATE "LINKER:--whole-archive" ${archives} "LINKER:--no-whole-archive")
   target_link_libraries(${target} PRIVATE engine services gameplay ui)
 endfunction()

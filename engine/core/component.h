@@ -80,6 +80,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Engine;
+  friend struct SceneLoaderAccess;
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;

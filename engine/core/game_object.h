@@ -70,6 +70,7 @@ class GameObject : public Object {
   friend class Engine;
   friend class Scene;
   friend class SceneLoader;
+  friend struct SceneLoaderAccess;
   friend class Component;
   void ForEachInSubtree(const std::function<void(GameObject&)>& fn);
   std::string name_;

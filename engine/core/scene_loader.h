@@ -40,4 +40,12 @@ class SceneLoader {
   static std::string TemplatePath(const std::string& name);
 };
 
+// Builds detached trees without waking them; used by the loader only.
+struct SceneLoaderAccess {
+  static void Attach(GameObject& o, std::shared_ptr<Component> c);
+  static void SetEnabledQuiet(Component& c, bool on);
+  static void AddChild(GameObject& parent, std::shared_ptr<GameObject> child);
+  static void MarkPrototype(GameObject& o);
+};
+
 }  // namespace eng

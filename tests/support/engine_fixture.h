@@ -1,5 +1,6 @@
 #pragma once
 // EngineTest: a fresh headless engine per test case, with the log captured.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>

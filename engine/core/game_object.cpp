@@ -1,0 +1,62 @@
+#include "engine/core/game_object.h"
+
+#include "engine/core/engine_internals.h"
+#include "engine/core/log.h"
+#include "engine/core/reflect.h"
+
+namespace eng {
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+GameObject::~GameObject() = default;
+
+Scene* GameObject::scene() const {
+  const GameObject* o = this;
+  while (o->parent_) o = o->parent_;
+  return o->scene_;
+}
+
+bool GameObject::activeInHierarchy() const {
+  if (destroyed_ || prototype_) return false;
+  const GameObject* o = this;
+  for (; o; o = o->parent_) {
+    if (!o->activeSelf_ || o->destroyed_ || o->prototype_) return false;
+    if (!o->parent_) return o->scene_ != nullptr;
+  }
+  return false;
+}
+
+void GameObject::ForEachInSubtree(const std::function<void(GameObject&)>& fn) {
+  fn(*this);
+  // Children may be re-parented by callbacks: walk a snapshot.
+  auto snapshot = children_;
+  for (auto& c : snapshot)
+    if (c->parent_ == this) c->ForEachInSubtree(fn);
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active || destroyed_) return;
+  activeSelf_ = active;
+  if (auto* in = CurrentInternals()) in->ActivateSubtree(*this);
+}
+
+Component* GameObject::AddComponent(std::shared_ptr<Component> component) {
+  if (!component) return nullptr;
+  component->gameObject_ = this;
+  components_.push_back(component);
+  if (auto* in = CurrentInternals()) in->SyncComponent(*component);
+  return component.get();
+}
+
+void GameObject::SendMessage(const std::string& method, const CallArg& arg) {
+  if (destroyed_) return;
+  auto snapshot = components_;
+  for (auto& c : snapshot) {
+    if (c->destroyed()) continue;
+    const MethodInfo* m = c->typeInfo().FindMethod(method);
+    if (!m || !m->call) continue;
+    if (Engine::exists()) Engine::current().SafeCall(*c, method.c_str(), [&] { m->call(*c, arg); });
+    else m->call(*c, arg);
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,293 @@
+#include "engine/core/scene_loader.h"
+
+#include <map>
+#include <unordered_map>
+
+#include "engine/core/engine_internals.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace eng {
+
+namespace {
+
+std::map<std::string, std::string>& SceneTexts() {
+  static std::map<std::string, std::string> t;
+  return t;
+}
+std::map<std::string, std::string>& TemplateTexts() {
+  static std::map<std::string, std::string> t;
+  return t;
+}
+
+// Names that are files we read: no folders, no way out of content/.
+bool IsSafeName(const std::string& name) {
+  if (name.empty() || name.find("..") != std::string::npos) return false;
+  for (char c : name)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.')) return false;
+  return true;
+}
+
+class FileLoadContext : public LoadContext {
+ public:
+  explicit FileLoadContext(std::string file) : file_(std::move(file)) {}
+
+  void ResolveLater(const Json& spec, std::function<void(GameObject*)> assign) override {
+    pending_.push_back({spec, std::move(assign), path_});
+  }
+  [[noreturn]] void Fail(const std::string& message) override {
+    throw LoadError(file_ + ": object '" + path_ + "': " + message);
+  }
+
+  void PushObject(const std::string& name) {
+    stack_.push_back(path_);
+    path_ = path_.empty() ? name : path_ + "/" + name;
+  }
+  void PopObject() {
+    path_ = stack_.back();
+    stack_.pop_back();
+  }
+  void RegisterId(const std::string& id, GameObject* o) {
+    if (!ids_.emplace(id, o).second) Fail("duplicate id '" + id + "'");
+  }
+
+  // Resolves every recorded reference against the built roots.
+  void ResolveAll(const std::vector<std::shared_ptr<GameObject>>& roots) {
+    for (auto& p : pending_) {
+      path_ = p.objectPath;
+      p.assign(Resolve(p.spec, roots));
+    }
+  }
+
+ private:
+  GameObject* Resolve(const Json& spec, const std::vector<std::shared_ptr<GameObject>>& roots) {
+    if (!spec.is_object()) Fail("a reference is null, {\"ref\": path} or {\"template\": name}");
+    if (spec.contains("template")) {
+      std::string name = spec["template"].get<std::string>();
+      GameObject* t = GetTemplate(name);
+      if (!t) Fail("unknown template '" + name + "'");
+      return t;
+    }
+    if (!spec.contains("ref") || !spec["ref"].is_string()) Fail("a reference needs \"ref\" or \"template\"");
+    std::string ref = spec["ref"].get<std::string>();
+    if (!ref.empty() && ref[0] == '#') {
+      auto it = ids_.find(ref.substr(1));
+      if (it == ids_.end()) Fail("broken reference '" + ref + "'");
+      return it->second;
+    }
+    size_t slash = ref.find('/');
+    std::string rootName = ref.substr(0, slash);
+    for (auto& r : roots) {
+      if (r->name() != rootName) continue;
+      if (slash == std::string::npos) return r.get();
+      if (GameObject* o = r->transform().Find(ref.substr(slash + 1))) return o;
+    }
+    Fail("broken reference '" + ref + "'");
+  }
+
+  struct Pending {
+    Json spec;
+    std::function<void(GameObject*)> assign;
+    std::string objectPath;
+  };
+  std::string file_;
+  std::string path_;
+  std::vector<std::string> stack_;
+  std::vector<Pending> pending_;
+  std::unordered_map<std::string, GameObject*> ids_;
+};
+
+void ReadTransform(const Json& j, GameObject& o, LoadContext& ctx) {
+  Transform& t = o.transform();
+  if (j.contains("position")) {
+    Vec3 p;
+    FieldCodec<Vec3>::Read(j["position"], p, ctx);
+    t.setLocalPosition(p);
+  }
+  if (j.contains("rotation")) {
+    float r = 0;
+    FieldCodec<float>::Read(j["rotation"], r, ctx);
+    t.setLocalRotation(r);
+  }
+  if (j.contains("scale")) {
+    const Json& s = j["scale"];
+    Vec3 v{1, 1, 1};
+    if (s.is_array() && s.size() == 2) v = {s[0].get<float>(), s[1].get<float>(), 1};
+    else FieldCodec<Vec3>::Read(s, v, ctx);
+    t.setLocalScale(v);
+  }
+}
+
+void ReadComponent(const Json& j, GameObject& o, FileLoadContext& ctx, bool patchExisting) {
+  if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) ctx.Fail("a component needs a \"type\"");
+  std::string typeName = j["type"].get<std::string>();
+  const TypeInfo* info = TypeRegistry::Find(typeName);
+  if (!info) ctx.Fail("unknown component type '" + typeName + "'");
+  Component* target = nullptr;
+  if (patchExisting)
+    for (auto& c : o.components())
+      if (&c->typeInfo() == info) {
+        target = c.get();
+        break;
+      }
+  if (!target) {
+    if (!info->create) ctx.Fail("component type '" + typeName + "' cannot be created");
+    auto c = info->create();
+    target = c.get();
+    SceneLoaderAccess::Attach(o, std::move(c));
+  }
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    const std::string& key = it.key();
+    if (key == "type") continue;
+    if (key == "enabled") {
+      bool on = true;
+      FieldCodec<bool>::Read(it.value(), on, ctx);
+      SceneLoaderAccess::SetEnabledQuiet(*target, on);
+      continue;
+    }
+    const auto* f = info->fields.Find(key);
+    if (!f) ctx.Fail("unknown field '" + key + "' of " + typeName);
+    f->read(*target, it.value(), ctx);
+  }
+}
+
+std::shared_ptr<GameObject> ReadObject(const Json& j, FileLoadContext& ctx);
+
+void ReadChildren(const Json& j, GameObject& o, FileLoadContext& ctx) {
+  if (!j.contains("children")) return;
+  if (!j["children"].is_array()) ctx.Fail("\"children\" must be a list");
+  for (const Json& c : j["children"]) {
+    auto child = ReadObject(c, ctx);
+    SceneLoaderAccess::AddChild(o, child);
+  }
+}
+
+std::shared_ptr<GameObject> ReadObject(const Json& j, FileLoadContext& ctx) {
+  if (!j.is_object()) ctx.Fail("an object entry must be a JSON object");
+  static const char* kKeys[] = {"name", "tag", "active", "id", "position", "rotation",
+                                "scale", "components", "children", "template"};
+  std::shared_ptr<GameObject> o;
+  bool isInstance = j.contains("template");
+  std::string name = j.value("name", isInstance ? j["template"].get<std::string>() : std::string("GameObject"));
+  ctx.PushObject(name);
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    bool known = false;
+    for (const char* k : kKeys) known = known || it.key() == k;
+    if (!known) ctx.Fail("unknown key '" + it.key() + "'");
+  }
+  if (isInstance) {
+    std::string tname = j["template"].get<std::string>();
+    GameObject* proto = GetTemplate(tname);
+    if (!proto) ctx.Fail("unknown template '" + tname + "'");
+    o = Engine::current().internals().CloneDetached(*proto);
+    Engine::current().internals().ClearPrototypeFlag(*o);
+    o->setName(name);
+  } else {
+    o = std::make_shared<GameObject>(name);
+  }
+  if (j.contains("tag")) {
+    std::string tag;
+    FieldCodec<std::string>::Read(j["tag"], tag, ctx);
+    o->setTag(tag);
+  }
+  if (j.contains("active")) {
+    bool active = true;
+    FieldCodec<bool>::Read(j["active"], active, ctx);
+    o->SetActive(active);  // detached: no calls yet
+  }
+  if (j.contains("id")) ctx.RegisterId(j["id"].get<std::string>(), o.get());
+  ReadTransform(j, *o, ctx);
+  if (j.contains("components")) {
+    if (!j["components"].is_array()) ctx.Fail("\"components\" must be a list");
+    for (const Json& c : j["components"]) ReadComponent(c, *o, ctx, isInstance);
+  }
+  ReadChildren(j, *o, ctx);
+  ctx.PopObject();
+  return o;
+}
+
+Json ParseFile(const std::string& label, const std::string& path, const std::string* text) {
+  std::string content;
+  if (text) content = *text;
+  else if (!Files::ReadText(path, content)) throw LoadError(label + ": cannot read " + path);
+  try {
+    return Json::parse(content);
+  } catch (const Json::parse_error& e) {
+    throw LoadError(label + ": " + e.what());
+  }
+}
+
+}  // namespace
+
+std::string SceneLoader::ScenePath(const std::string& name) {
+  return Engine::current().contentDir() + "/scenes/" + name + ".json";
+}
+std::string SceneLoader::TemplatePath(const std::string& name) {
+  return Engine::current().contentDir() + "/templates/" + name + ".json";
+}
+
+bool SceneLoader::SceneExists(const std::string& name) {
+  if (SceneTexts().count(name)) return true;
+  return IsSafeName(name) && Files::FileExists(ScenePath(name));
+}
+
+std::vector<std::shared_ptr<GameObject>> SceneLoader::BuildScene(const std::string& name) {
+  auto it = SceneTexts().find(name);
+  if (it == SceneTexts().end() && !IsSafeName(name)) throw LoadError("scene '" + name + "': not a valid scene name");
+  std::string path = ScenePath(name);
+  std::string label = "scene '" + name + "' (" + path + ")";
+  if (it == SceneTexts().end() && !Files::FileExists(path)) throw LoadError("unknown scene '" + name + "': no file " + path);
+  Json j = ParseFile(label, path, it == SceneTexts().end() ? nullptr : &it->second);
+  FileLoadContext ctx(label);
+  if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
+    throw LoadError(label + ": a scene file is {\"objects\": [...]}");
+  std::vector<std::shared_ptr<GameObject>> roots;
+  for (const Json& o : j["objects"]) roots.push_back(ReadObject(o, ctx));
+  ctx.ResolveAll(roots);
+  return roots;
+}
+
+std::shared_ptr<GameObject> SceneLoader::BuildTemplate(const std::string& name) {
+  auto it = TemplateTexts().find(name);
+  if (it == TemplateTexts().end() && !IsSafeName(name)) throw LoadError("template '" + name + "': not a valid name");
+  std::string path = TemplatePath(name);
+  std::string label = "template '" + name + "' (" + path + ")";
+  if (it == TemplateTexts().end() && !Files::FileExists(path)) throw LoadError("unknown template '" + name + "'");
+  Json j = ParseFile(label, path, it == TemplateTexts().end() ? nullptr : &it->second);
+  if (!j.is_object() || !j.contains("object")) throw LoadError(label + ": a template file is {\"object\": {...}}");
+  FileLoadContext ctx(label);
+  auto root = ReadObject(j["object"], ctx);
+  ctx.ResolveAll({root});
+  SceneLoaderAccess::MarkPrototype(*root);
+  return root;
+}
+
+void SceneLoader::RegisterSceneText(const std::string& name, const std::string& jsonText) {
+  SceneTexts()[name] = jsonText;
+}
+void SceneLoader::RegisterTemplateText(const std::string& name, const std::string& jsonText) {
+  TemplateTexts()[name] = jsonText;
+}
+void SceneLoader::ClearRegisteredTexts() {
+  SceneTexts().clear();
+  TemplateTexts().clear();
+}
+
+// --- access to the object internals the loader builds with ----------------
+
+void SceneLoaderAccess::Attach(GameObject& o, std::shared_ptr<Component> c) {
+  c->gameObject_ = &o;
+  o.components_.push_back(std::move(c));
+}
+void SceneLoaderAccess::SetEnabledQuiet(Component& c, bool on) { c.enabled_ = on; }
+void SceneLoaderAccess::AddChild(GameObject& parent, std::shared_ptr<GameObject> child) {
+  child->parent_ = &parent;
+  parent.children_.push_back(std::move(child));
+}
+void SceneLoaderAccess::MarkPrototype(GameObject& o) {
+  o.prototype_ = true;
+  for (auto& c : o.children_) MarkPrototype(*c);
+}
+
+}  // namespace eng

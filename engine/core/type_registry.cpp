@@ -1,0 +1,25 @@
+#include <map>
+
+#include "engine/core/log.h"
+#include "engine/core/reflect.h"
+
+namespace eng {
+
+namespace {
+std::map<std::string, const TypeInfo*>& Types() {
+  static std::map<std::string, const TypeInfo*> types;
+  return types;
+}
+}  // namespace
+
+void TypeRegistry::Register(const TypeInfo& info) {
+  auto [it, inserted] = Types().emplace(info.name, &info);
+  if (!inserted && it->second != &info) Log::Error("component type registered twice: " + info.name);
+}
+
+const TypeInfo* TypeRegistry::Find(const std::string& name) {
+  auto it = Types().find(name);
+  return it == Types().end() ? nullptr : it->second;
+}
+
+}  // namespace eng

@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core_probe.h"
+#include "support/engine_fixture.h"
+
+namespace eng::test {
+namespace {
+
+
+class TimeAndCallsTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Journal().clear();
+  }
+};
+
+TEST_F(TimeAndCallsTest, FixedStepsFollowScaledTime) {
+  auto* p = CreateObject("o")->AddComponent<CoreProbe>();
+  Frames(60);  // one second: 50 steps of 0.02 s
+  EXPECT_EQ(p->fixedCount, 50);
+  Time::setTimeScale(0.5f);
+  Frames(60);
+  EXPECT_EQ(p->fixedCount, 75);
+}
+
+TEST_F(TimeAndCallsTest, TimeScaleZeroStopsFixedStepsAndInvokeButNotUpdate) {
+  auto* p = CreateObject("o")->AddComponent<CoreProbe>();
+  Frames(1);
+  p->Invoke("Ping", 0.1f);
+  Time::setTimeScale(0);
+  int fixedBefore = p->fixedCount;
+  Frames(60);
+  EXPECT_EQ(p->fixedCount, fixedBefore);
+  EXPECT_EQ(p->pings, 0);
+  EXPECT_EQ(p->updateCount, 61);
+  Time::setTimeScale(1);
+  Frames(7);
+  EXPECT_EQ(p->pings, 1);
+}
+
+TEST_F(TimeAndCallsTest, LongFrameCatchUpIsCapped) {
+  auto* p = CreateObject("o")->AddComponent<CoreProbe>();
+  engine().RunFrame(5.0f);
+  EXPECT_LE(p->fixedCount, 17);
+  EXPECT_NEAR(Time::deltaTime(), 1.0f / 3.0f, 1e-4f);
+}
+
+TEST_F(TimeAndCallsTest, InvokeRunsWhileInactiveAndIsDroppedOnDestroy) {
+  auto* p = CreateObject("o")->AddComponent<CoreProbe>();
+  p->Invoke("Ping", 0.05f);
+  p->Invoke("Ping", 0.05f);  // several pending calls of one name all run
+  p->gameObject()->SetActive(false);
+  EXPECT_TRUE(p->IsInvoking("Ping"));
+  Frames(4);
+  EXPECT_EQ(p->pings, 2);
+  EXPECT_FALSE(p->IsInvoking("Ping"));
+
+  p->gameObject()->SetActive(true);
+  p->Invoke("Ping", 0.05f);
+  Destroy(p->gameObject());
+  Frames(10);
+  EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "probe.Ping"), 2);
+}
+
+TEST_F(TimeAndCallsTest, CancelInvokeDropsAllOfThatName) {
+  auto* p = CreateObject("o")->AddComponent<CoreProbe>();
+  p->Invoke("Ping", 0.1f);
+  p->Invoke("Ping", 0.2f);
+  p->Invoke("PingInt", 0.1f, 7);
+  p->CancelInvoke("Ping");
+  Frames(30);
+  EXPECT_EQ(p->pings, 0);
+  EXPECT_THAT(Journal(), testing::Contains("probe.PingInt 7"));
+}
+
+TEST_F(TimeAndCallsTest, SendMessageReachesEveryReceiverAndIgnoresMissingOnes) {
+  GameObject* o = CreateObject("o");
+  auto* a = o->AddComponent<CoreProbe>();
+  auto* b = o->AddComponent<EarlyProbe>();
+  o->SendMessage("Ping");
+  o->SendMessage("NoSuchMethod");
+  EXPECT_EQ(a->pings, 1);
+  EXPECT_EQ(b->pings, 1);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+class Listener : public Component {
+  ENG_COMPONENT(Listener)
+ public:
+  Event<int>* event = nullptr;
+  std::vector<int> seen;
+  void OnValue(int v) {
+    seen.push_back(v);
+    event->Unsubscribe(this, &Listener::OnValue);
+  }
+  void Other(int v) { seen.push_back(-v); }
+};
+
+TEST_F(TimeAndCallsTest, EventRaisesOverASnapshotAndUnsubscribesTheLastEqualEntry) {
+  Event<int> ev;
+  auto* l = CreateObject("l")->AddComponent<Listener>();
+  l->event = &ev;
+  ev.Subscribe(l, &Listener::OnValue);
+  ev.Subscribe(l, &Listener::Other);
+  ev.Subscribe(l, &Listener::OnValue);
+  ev.Unsubscribe(l, &Listener::Other);
+  ev.Unsubscribe(l, &Listener::Other);  // none left: no-op
+  ev.Raise(1);  // both OnValue entries run though the first removes one
+  EXPECT_EQ(l->seen, (std::vector<int>{1, 1}));
+  EXPECT_EQ(ev.Count(), 0);
+
+  ev.Subscribe(l, &Listener::Other);
+  Destroy(l->gameObject());
+  ev.Raise(2);  // dead receivers are skipped
+  EXPECT_EQ(ev.Count(), 0);
+}
+
+class Waiter : public Component {
+  ENG_COMPONENT(Waiter)
+ public:
+  template <class T>
+  static void Describe(TypeBuilder<T>& t) {
+    t.routine("Sequence", &T::Sequence);
+  }
+  std::vector<std::string> steps;
+  Routine Sequence() {
+    steps.push_back("begin");
+    co_await WaitNextFrame();
+    steps.push_back("next frame");
+    co_await WaitForSeconds(0.5f);
+    steps.push_back("after half a second");
+  }
+};
+ENG_REGISTER_COMPONENT(Waiter);
+
+TEST_F(TimeAndCallsTest, RoutinesWaitForFramesAndScaledSecondsAndEndWithTheirComponent) {
+  auto* w = CreateObject("w")->AddComponent<Waiter>();
+  w->StartCoroutine("Sequence");
+  EXPECT_EQ(w->steps, (std::vector<std::string>{"begin"}));
+  Frames(1);
+  EXPECT_EQ(w->steps.size(), 2u);
+  Frames(25);
+  EXPECT_EQ(w->steps.size(), 2u);
+  Frames(10);
+  EXPECT_EQ(w->steps.size(), 3u);
+
+  auto* w2 = CreateObject("w2")->AddComponent<Waiter>();
+  w2->StartCoroutine("Sequence");
+  Destroy(w2->gameObject());
+  Frames(60);  // the frame is freed without resuming; ASan would flag a resume
+}
+
+TEST_F(TimeAndCallsTest, DelayedActionRunsOnceAfterScaledSeconds) {
+  auto* w = CreateObject("w")->AddComponent<Waiter>();
+  int runs = 0;
+  w->StartCoroutine(DelayedAction(0.25f, [&runs] { ++runs; }), "delay");
+  Frames(14);
+  EXPECT_EQ(runs, 0);
+  Frames(2);
+  EXPECT_EQ(runs, 1);
+  Frames(30);
+  EXPECT_EQ(runs, 1);
+}
+
+}  // namespace
+}  // namespace eng::test
