@@ -105,6 +105,7 @@ void PhysicsWorld::FixedStep() {
     if (b.rb->body_ && (f.x != 0 || f.y != 0)) b.rb->body_->ApplyForceToCenter({f.x, f.y}, true);
   }
   in.preSolveVelocity.clear();
+  in.RecordPosesBeforeStep();
   in.world->Step(dt, kVelocityIterations, kPositionIterations);
   for (auto& [id, b] : in.bodies) b.rb->pendingForce_ = {};  // a force lasts one step
   in.WriteBackPoses();

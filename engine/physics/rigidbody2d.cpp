@@ -80,6 +80,7 @@ void Rigidbody2D::setMass(float mass) {
 void Rigidbody2D::setFreezeRotation(bool freeze) {
   if (!CanChange(*this, "freezeRotation")) return;
   freezeRotation_ = freeze;
+  if (freeze) angularVelocity_ = 0;
   if (!body_) return;
   body_->SetFixedRotation(freeze);
   ApplyMass();
@@ -119,6 +120,8 @@ void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
     Log::Warning("Rigidbody2D.angularVelocity on '" + name() + "' is not finite: ignored");
     return;
   }
+  // Box2D would still turn a fixed-rotation body that is given a spin.
+  if (freezeRotation_) degreesPerSecond = 0;
   angularVelocity_ = degreesPerSecond;
   if (body_) body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
 }
@@ -146,7 +149,7 @@ void Rigidbody2D::CreateBody(b2World& world) {
   def.angle = transform().rotation() * kDegToRad;
   if (bodyType_ != RigidbodyType2D::Static) {
     def.linearVelocity.Set(velocity_.x, velocity_.y);
-    def.angularVelocity = angularVelocity_ * kDegToRad;
+    def.angularVelocity = freezeRotation_ ? 0 : angularVelocity_ * kDegToRad;
   }
   def.gravityScale = gravityScale_;
   def.fixedRotation = freezeRotation_;

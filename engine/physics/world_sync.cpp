@@ -204,9 +204,17 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody2D& rb) {
   ++epoch;
 }
 
+void PhysicsWorld::Impl::RecordPosesBeforeStep() {
+  posesBeforeStep.clear();
+  for (auto& [id, b] : bodies)
+    if (b2Body* body = b.rb->body_) posesBeforeStep[id] = {body->GetPosition(), body->GetAngle()};
+}
+
 void PhysicsWorld::Impl::WriteBackPoses() {
-  // Parents first, so a child's local pose is computed under its parent's
-  // final pose.
+  // Parents first. Each object gets the displacement its body made during
+  // the step, applied to where the object is now: a body whose ancestor was
+  // just written has been carried along by it, and keeps that on top of its
+  // own motion (a hero hanging under a moving hook).
   std::vector<std::pair<int, BodyState*>> moving;
   for (auto& [id, b] : bodies)
     if (b.rb->body_ && b.rb->body_->GetType() != b2_staticBody) moving.push_back({Depth(b.rb->gameObject()), &b});
@@ -214,13 +222,17 @@ void PhysicsWorld::Impl::WriteBackPoses() {
 
   std::set<std::uint64_t> written;
   for (auto& [depth, b] : moving) {
+    b2Body* body = b->rb->body_;
+    auto before = posesBeforeStep.find(b->rb->instanceId());
+    if (before == posesBeforeStep.end()) continue;
+    b2Vec2 moved = body->GetPosition() - before->second.first;
+    float turned = (body->GetAngle() - before->second.second) * kRadToDeg;
     Transform& t = b->rb->transform();
-    b2Vec2 p = b->rb->body_->GetPosition();
-    float degrees = b->rb->body_->GetAngle() * kRadToDeg;
-    Vec3 old = t.position();
-    if (std::fabs(old.x - p.x) > kSamePosition || std::fabs(old.y - p.y) > kSamePosition)
-      t.setPosition({p.x, p.y, old.z});
-    if (AngleGapDegrees(t.rotation(), degrees) > kSameAngleDegrees) t.setRotation(degrees);
+    Vec3 at = t.position();
+    if (std::fabs(moved.x) > kSamePosition || std::fabs(moved.y) > kSamePosition)
+      t.setPosition({at.x + moved.x, at.y + moved.y, at.z});
+    if (std::fabs(turned) > kSameAngleDegrees) t.setRotation(t.rotation() + turned);
+    PlaceBody(*body, t);  // only differs when an ancestor carried it
     b->stamp = t.changeStamp();
     written.insert(b->rb->instanceId());
   }

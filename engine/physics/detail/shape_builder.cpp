@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <box2d/b2_distance.h>
+
 #include "engine/physics/detail/polygon_decompose.h"
 
 namespace eng::physics_detail {

@@ -62,7 +62,7 @@ struct KeptCollider {
   std::vector<std::shared_ptr<const Object>> holds;
 };
 
-inline ColliderState* StateOf(const b2Fixture* f) {
+inline ColliderState* StateOf(b2Fixture* f) {
   return f ? reinterpret_cast<ColliderState*>(f->GetUserData().pointer) : nullptr;
 }
 
@@ -87,6 +87,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
   physics_detail::ContactTracker tracker;
   std::map<std::uint64_t, physics_detail::KeptCollider> kept;
   std::map<const b2Contact*, b2Vec2> preSolveVelocity;  // vB - vA before the solver, this step
+  std::map<std::uint64_t, std::pair<b2Vec2, float>> posesBeforeStep;  // by body id
   bool shutdown = false;
   bool warnedTimeStep = false;
 
@@ -99,6 +100,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
   void DropFixtures(physics_detail::ColliderState& s);
   void Unbind(physics_detail::ColliderState& s);
   void RemoveBody(Rigidbody2D& rb);
+  void RecordPosesBeforeStep();
   void WriteBackPoses();
 
   // --- world_contacts.cpp
