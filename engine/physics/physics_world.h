@@ -16,7 +16,9 @@
 //   4 the touching solid pairs and the overlapping trigger pairs are gathered
 //     and compared with the previous step's: Exit, then Enter, then Stay
 //     calls, each group ordered by collider id, each call re-checked against
-//     what earlier calls of the same step did
+//     what earlier calls of the same step did (a call whose receiver or other
+//     party was disabled, deactivated or destroyed by then is dropped). A side
+//     gets Stay and Exit only after its Enter, so Enters and Exits pair up.
 //
 // Box2D objects are never destroyed inside a Box2D callback: contact calls
 // run only after Step has returned.

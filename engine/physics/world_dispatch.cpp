@@ -85,6 +85,9 @@ void PhysicsWorld::Impl::Dispatch(const std::vector<ContactEvent>& events) {
                      {e.key.high, e.key.low, false, e.info.highBodyObject}};
     for (const Side& side : sides) {
       if (shutdown) return;
+      int sideIndex = side.ownIsLow ? 0 : 1;
+      if (!e.sides[sideIndex]) continue;
+      if (e.phase == ContactPhase::Stay && !tracker.HasEntered(e.key, sideIndex)) continue;
       // Looked up again before every call: an earlier handler may have
       // unloaded a scene and freed either collider.
       Collider2D* own = nullptr;
@@ -97,6 +100,7 @@ void PhysicsWorld::Impl::Dispatch(const std::vector<ContactEvent>& events) {
         return e.phase == ContactPhase::Exit || physics_detail::TakesPart(Ref<Collider2D>(other).get());
       };
       if (!stillValid()) continue;
+      if (e.phase == ContactPhase::Enter) tracker.MarkEntered(e.key, sideIndex);
 
       std::vector<Ref<GameObject>> receivers{Ref<GameObject>(own->gameObject())};
       if (side.bodyObject && side.bodyObject.get() != own->gameObject()) receivers.push_back(side.bodyObject);

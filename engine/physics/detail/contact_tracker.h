@@ -36,6 +36,10 @@ struct PairInfo {
   // Solid contacts only; normals point from the high side towards the low.
   std::vector<ContactPoint2D> points;
   Vec2 highVelocityRelativeToLow;
+  // Whether each side (0 low, 1 high) has been given its Enter. Carried
+  // from step to step: a side only gets Stay and Exit after an Enter, so
+  // counts of Enter and Exit always balance even when an Enter was dropped.
+  bool entered[2] = {false, false};
 };
 
 enum class ContactPhase { Exit, Enter, Stay };
@@ -44,14 +48,19 @@ struct ContactEvent {
   ContactPhase phase;
   PairKey key;
   PairInfo info;
+  bool sides[2] = {true, true};  // which sides (0 low, 1 high) the event is for
 };
 
 class ContactTracker {
  public:
   // Makes `now` the current set. The events come in dispatch order: every
-  // Exit, then every Enter, then a Stay for every current pair (new ones
-  // included), each group sorted by pair key.
+  // Exit (for the sides that had entered), then every Enter (new pairs, and
+  // continuing pairs with a side whose Enter was dropped), then a Stay for
+  // every current pair, each group sorted by pair key.
   std::vector<ContactEvent> Update(std::map<PairKey, PairInfo> now);
+  // Records that a side got its Enter; false if the pair is not current.
+  void MarkEntered(const PairKey& key, int side);
+  bool HasEntered(const PairKey& key, int side) const;
   // True if a current pair has this collider on either side.
   bool Involves(std::uint64_t colliderId) const;
   const std::map<PairKey, PairInfo>& current() const { return current_; }

@@ -175,7 +175,55 @@ TEST_F(TriggersTest, AHandlerDestroyingItsReceiverDropsItsOtherCallsOfTheStep) {
   EXPECT_THAT(PhysicsJournal(), ElementsAre("zone1: trigger enter hero", "hero: trigger enter zone1"));
   PhysicsJournal().clear();
   Steps(2);
-  EXPECT_THAT(PhysicsJournal(), ElementsAre("zone1: trigger exit hero", "zone2: trigger exit hero"));
+  // zone2's Enter was dropped, so it gets no Exit either.
+  EXPECT_THAT(PhysicsJournal(), ElementsAre("zone1: trigger exit hero"));
+}
+
+TEST_F(TriggersTest, AHandlerDeactivatingTheOtherPartyDropsItsCallsAndKeepsEnterAndExitPaired) {
+  GameObject* zone = Trigger("zone", {0, 0}, {4, 4});
+  PhysicsProbe* zp = Probe(zone, "zone");
+  GameObject* a = Box("a", {-1, 10});
+  Probe(a, "a");
+  GameObject* b = Box("b", {1, 10});
+  Probe(b, "b");
+  zp->onTriggerEnter = [b](Collider2D* who) {
+    if (who->gameObject()->name() == "a") b->SetActive(false);
+  };
+  Steps(1);
+  a->transform().setPosition({-1, 0, 0});
+  b->transform().setPosition({1, 0, 0});
+  Steps(1);
+  EXPECT_EQ(Count("zone: trigger enter a"), 1);
+  EXPECT_EQ(Count("b:"), 0);
+  EXPECT_EQ(Count("zone: trigger enter b"), 0) << "b was deactivated earlier in the step";
+  EXPECT_EQ(Count("zone: trigger stay b"), 0);
+  Steps(2);
+  EXPECT_EQ(Count("zone: trigger exit b"), 0) << "no Exit without an Enter";
+  EXPECT_EQ(Count("zone: trigger exit"), 0);
+}
+
+TEST_F(TriggersTest, AHandlerUnloadingTheSceneEndsTheStepSafely) {
+  SceneLoader::RegisterSceneText("physics_here", R"({"objects": []})");
+  SceneLoader::RegisterSceneText("physics_elsewhere", R"({"objects": [{"name": "nothing"}]})");
+  ASSERT_NE(LoadScene("physics_here"), nullptr);  // objects made outside a scene would be kept
+  GameObject* zone = Trigger("zone", {0, 0}, {4, 4});
+  Probe(zone, "zone")->onTriggerEnter = [](Collider2D*) { LoadScene("physics_elsewhere"); };
+  for (int i = 0; i < 3; ++i) Probe(Box("v" + std::to_string(i), {0, 0}), "v");
+  Steps(3);
+  EXPECT_EQ(Count("zone: trigger enter"), 1);
+  EXPECT_EQ(Count("v: trigger"), 0);
+  EXPECT_NE(Find("nothing"), nullptr);
+}
+
+TEST_F(TriggersTest, TearingDownWithExitsStillPendingIsClean) {
+  Probe(Trigger("zone", {0, 0}, {4, 4}), "zone");
+  GameObject* v = Box("visitor", {0, 0});
+  Probe(v, "v");
+  Steps(2);
+  Destroy(v);
+  engine().RunFrame(0.001f);  // finalised at the frame's end, before any step
+  engine_.reset();            // its Exit never comes: nothing may dangle
+  EXPECT_EQ(Count("trigger exit"), 0);
 }
 
 TEST_F(TriggersTest, IgnoredPairsGetNoTriggerCallsUntilTheIgnoreIsLifted) {
@@ -200,9 +248,10 @@ TEST_F(TriggersTest, IgnoredPairsGetNoTriggerCallsUntilTheIgnoreIsLifted) {
   EXPECT_EQ(Count("zone: trigger enter ghost"), 1);
   // Dropped when one side is destroyed.
   Physics2D::IgnoreCollision(zc, gc, true);
+  std::uint64_t zoneId = zc->instanceId(), ghostId = gc->instanceId();
   Destroy(ghost);
   Steps(1);
-  EXPECT_FALSE(Physics2D::GetIgnoreCollision(zc, gc));
+  EXPECT_FALSE(PhysicsWorld::Live()->IgnoresCollision(zoneId, ghostId));
 }
 
 TEST_F(TriggersTest, TheTriggerFlagCanBeSwitchedAtRunTime) {
