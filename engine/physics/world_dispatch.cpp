@@ -40,14 +40,72 @@ void CallHook(Component& c, ContactPhase phase, Collider2D* other, const Collisi
   }
 }
 
-// One side of one event: the receiving collider, the other, and the objects
-// whose components hear about it.
+// One side of one event: the receiving collider, the other, and the body
+// object whose components hear about it too.
 struct Side {
+  int index;  // 0 low, 1 high
   std::uint64_t ownId;
   std::uint64_t otherId;
-  bool ownIsLow;
   Ref<GameObject> bodyObject;
 };
+
+// The receiver's view of a solid contact: normals point towards it and the
+// velocity is the other's relative to it.
+Collision2D MakeCollision(const ContactEvent& e, const Side& side, Collider2D* own, Collider2D* other) {
+  Collision2D collision;
+  collision.collider = other;
+  collision.otherCollider = own;
+  collision.gameObject = other->gameObject();
+  collision.rigidbody = other->destroyed() ? nullptr : other->attachedRigidbody();
+  collision.otherRigidbody = own->attachedRigidbody();
+  float sign = side.index == 0 ? 1.0f : -1.0f;
+  collision.relativeVelocity = e.info.highVelocityRelativeToLow * sign;
+  if (e.phase != ContactPhase::Exit)
+    for (ContactPoint2D p : e.info.points) {
+      p.normal = p.normal * sign;
+      collision.contacts.push_back(p);
+    }
+  return collision;
+}
+
+void DispatchSide(PhysicsWorld::Impl& world, Engine& engine, const ContactEvent& e, const Side& side) {
+  if (!e.sides[side.index]) return;
+  if (e.phase == ContactPhase::Stay && !world.tracker.HasEntered(e.key, side.index)) return;
+  // Looked up again before every call: an earlier handler may have
+  // unloaded a scene and freed either collider.
+  Collider2D* own = nullptr;
+  Collider2D* other = nullptr;
+  auto stillValid = [&] {
+    own = world.ColliderMemory(side.ownId);
+    other = world.ColliderMemory(side.otherId);
+    if (!own || !other || !physics_detail::TakesPart(own)) return false;
+    // An Exit goes to the side still taking part; the other may be gone.
+    return e.phase == ContactPhase::Exit || physics_detail::TakesPart(other);
+  };
+  if (!stillValid()) return;
+  if (e.phase == ContactPhase::Enter) world.tracker.MarkEntered(e.key, side.index);
+
+  std::vector<Ref<GameObject>> receivers{Ref<GameObject>(own->gameObject())};
+  if (side.bodyObject && side.bodyObject.get() != own->gameObject()) receivers.push_back(side.bodyObject);
+  for (const Ref<GameObject>& receiver : receivers) {
+    GameObject* obj = receiver.get();
+    if (!obj) continue;
+    std::vector<Ref<Component>> components;
+    for (auto& c : obj->components()) components.emplace_back(c.get());
+    for (const Ref<Component>& ref : components) {
+      if (!ref || !ref->isActiveAndEnabled()) continue;
+      if (!ref->hasStarted()) engine.FlushStarts();  // added by an earlier handler
+      if (!ref || !ref->hasStarted() || !ref->isActiveAndEnabled() || !stillValid()) continue;
+      Component* comp = ref.get();
+      if (e.key.trigger) {
+        engine.SafeCall(*comp, HookName(e.phase, true), [&] { CallHook(*comp, e.phase, other, nullptr); });
+      } else {
+        Collision2D collision = MakeCollision(e, side, own, other);
+        engine.SafeCall(*comp, HookName(e.phase, false), [&] { CallHook(*comp, e.phase, other, &collision); });
+      }
+    }
+  }
+}
 
 }  // namespace
 
@@ -79,62 +137,12 @@ void PhysicsWorld::Impl::Dispatch(const std::vector<ContactEvent>& events) {
   if (events.empty() || !Engine::exists()) return;
   Engine& engine = Engine::current();
   engine.FlushStarts();  // no contact reaches an unstarted component
-
   for (const ContactEvent& e : events) {
-    Side sides[2] = {{e.key.low, e.key.high, true, e.info.lowBodyObject},
-                     {e.key.high, e.key.low, false, e.info.highBodyObject}};
+    Side sides[2] = {{0, e.key.low, e.key.high, e.info.lowBodyObject},
+                     {1, e.key.high, e.key.low, e.info.highBodyObject}};
     for (const Side& side : sides) {
       if (shutdown) return;
-      int sideIndex = side.ownIsLow ? 0 : 1;
-      if (!e.sides[sideIndex]) continue;
-      if (e.phase == ContactPhase::Stay && !tracker.HasEntered(e.key, sideIndex)) continue;
-      // Looked up again before every call: an earlier handler may have
-      // unloaded a scene and freed either collider.
-      Collider2D* own = nullptr;
-      Collider2D* other = nullptr;
-      auto stillValid = [&] {
-        own = ColliderMemory(side.ownId);
-        other = ColliderMemory(side.otherId);
-        if (!own || !other || !physics_detail::TakesPart(Ref<Collider2D>(own).get())) return false;
-        // An Exit goes to the side still taking part; the other may be gone.
-        return e.phase == ContactPhase::Exit || physics_detail::TakesPart(Ref<Collider2D>(other).get());
-      };
-      if (!stillValid()) continue;
-      if (e.phase == ContactPhase::Enter) tracker.MarkEntered(e.key, sideIndex);
-
-      std::vector<Ref<GameObject>> receivers{Ref<GameObject>(own->gameObject())};
-      if (side.bodyObject && side.bodyObject.get() != own->gameObject()) receivers.push_back(side.bodyObject);
-
-      for (const Ref<GameObject>& receiver : receivers) {
-        GameObject* obj = receiver.get();
-        if (!obj) continue;
-        std::vector<Ref<Component>> components;
-        for (auto& c : obj->components()) components.emplace_back(c.get());
-        for (const Ref<Component>& ref : components) {
-          if (!ref || !ref->isActiveAndEnabled()) continue;
-          if (!ref->hasStarted()) engine.FlushStarts();
-          if (!ref || !ref->hasStarted() || !ref->isActiveAndEnabled() || !stillValid()) continue;
-          Component* comp = ref.get();
-
-          Collision2D collision;
-          if (!e.key.trigger) {
-            collision.collider = other;
-            collision.otherCollider = own;
-            collision.gameObject = other->gameObject();
-            collision.rigidbody = other->destroyed() ? nullptr : other->attachedRigidbody();
-            collision.otherRigidbody = own->attachedRigidbody();
-            float sign = side.ownIsLow ? 1.0f : -1.0f;
-            collision.relativeVelocity = e.info.highVelocityRelativeToLow * sign;
-            if (e.phase != ContactPhase::Exit)
-              for (ContactPoint2D p : e.info.points) {
-                p.normal = p.normal * sign;
-                collision.contacts.push_back(p);
-              }
-          }
-          engine.SafeCall(*comp, HookName(e.phase, e.key.trigger),
-                          [&] { CallHook(*comp, e.phase, other, e.key.trigger ? nullptr : &collision); });
-        }
-      }
+      DispatchSide(*this, engine, e, side);
     }
   }
 }

@@ -171,6 +171,27 @@ TEST_F(BodiesTest, BodyAddedAtRunTimeTakesOverAStaticCollider) {
   EXPECT_EQ(Physics2D::OverlapBoxAll({-1, 6}, {1, 7}).size(), 0u) << "no static copy left behind";
 }
 
+TEST_F(BodiesTest, ReparentingMovesAColliderBetweenStaticAndABody) {
+  GameObject* crate = CreateObject("crate");
+  crate->transform().setPosition({0, 10, 0});
+  Rigidbody2D* rb = Body(crate);
+  GameObject* plank = Box("plank", {3, 10}, {2, 0.2f});
+  auto* plankCollider = plank->GetComponent<Collider2D>();
+  Steps(1);
+  EXPECT_EQ(plankCollider->attachedRigidbody(), nullptr);
+  plank->transform().SetParent(crate);
+  Steps(10);
+  EXPECT_EQ(plankCollider->attachedRigidbody(), rb);
+  EXPECT_LT(plank->transform().position().y, 9.9f) << "falls with the crate";
+  EXPECT_NEAR(plank->transform().position().x, 3, 1e-3f);
+  plank->transform().SetParent(nullptr);
+  float y = plank->transform().position().y;
+  Steps(5);
+  EXPECT_EQ(plankCollider->attachedRigidbody(), nullptr);
+  EXPECT_FLOAT_EQ(plank->transform().position().y, y) << "static again";
+  EXPECT_EQ(Physics2D::OverlapBoxAll({3, y}, {3, y}).size(), 1u);
+}
+
 TEST_F(BodiesTest, FrozenRotationStaysPut) {
   struct Case {
     bool freeze;
