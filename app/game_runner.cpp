@@ -5,6 +5,8 @@
 
 #include "engine/core/scene_loader.h"
 #include "engine/engine.h"
+#include "engine/input/input_system.h"
+#include "engine/platform/platform.h"
 
 namespace cat {
 
@@ -30,6 +32,8 @@ void RunWindowed(eng::Engine& engine, int frames) {
 }  // namespace
 
 int RunGame(const CommandLine& cmd) {
+  // Before the first scene: the save store reads its folder at its start step.
+  if (!cmd.dataDir.empty()) eng::Platform::SetDataFolderOverride(cmd.dataDir);
   eng::EngineConfig config;
   config.headless = cmd.headless;
   eng::Engine engine(config);
@@ -38,6 +42,7 @@ int RunGame(const CommandLine& cmd) {
     eng::Log::Error("unknown scene '" + scene + "'");
     return 1;
   }
+  if (!cmd.script.empty() && !engine.GetSystem<eng::InputSystem>().LoadScript(cmd.script)) return 1;
   if (!eng::LoadScene(scene)) return 1;
   if (cmd.headless) {
     engine.RunFrames(cmd.frames < 0 ? 600 : cmd.frames);
