@@ -61,7 +61,10 @@ void Loading::CountDelay() {
 }
 
 void Loading::OnDestroy() {
-  if (!finished_) GiveBackTimeAndInput();
+  if (!finished_ && holdsTimeAndInput_) {
+    eng::Log::Warning("Loading: the loading scene went away before the switch finished; time and input are given back");
+    GiveBackTimeAndInput();
+  }
   if (GlobalManager* manager = globalManager.get()) manager->EndSwitch();
 }
 
