@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "signal.h"
+#include "dsp.h"
 
 namespace synth {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "signal.h"
+#include "dsp.h"
 #include "tone.h"
 
 namespace synth {

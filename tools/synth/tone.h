@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "signal.h"
+#include "dsp.h"
 
 namespace synth {
 

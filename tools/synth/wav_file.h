@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "signal.h"
+#include "dsp.h"
 
 namespace synth {
 

@@ -1,4 +1,4 @@
-#include "signal.h"
+#include "dsp.h"
 
 #include <algorithm>
 #include <cmath>
