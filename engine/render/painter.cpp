@@ -1,0 +1,143 @@
+#include "engine/render/painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/render/sprite.h"
+
+namespace eng {
+
+namespace {
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+bool Finite(const Quad& q) {
+  for (const Vec2& p : q)
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+  return true;
+}
+
+}  // namespace
+
+QuadUv QuadUv::Sub(float u0, float v0, float u1, float v1) {
+  // v0/v1 count from the bottom; texture rows count from the top.
+  QuadUv r;
+  r.uv = {Vec2{u0, 1 - v0}, Vec2{u1, 1 - v0}, Vec2{u1, 1 - v1}, Vec2{u0, 1 - v1}};
+  return r;
+}
+
+void QuadUv::FlipX() {
+  for (Vec2& p : uv) p.x = 1 - p.x;
+}
+
+void QuadUv::FlipY() {
+  for (Vec2& p : uv) p.y = 1 - p.y;
+}
+
+Painter::Painter(SDL_Renderer* renderer, TextureCache& cache, int width, int height)
+    : renderer_(renderer), cache_(cache), width_(width), height_(height) {}
+
+void Painter::Fill(const Quad& q, Color c) { Draw(nullptr, q, QuadUv::Full(), c); }
+
+void Painter::Draw(SDL_Texture* texture, const Quad& q, const QuadUv& uv, Color c) {
+  if (!renderer_ || c.a <= 0 || !Finite(q) || !Visible(q)) return;
+  SDL_Color color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    v[i].position = {q[i].x, q[i].y};
+    v[i].color = color;
+    v[i].tex_coord = {uv.uv[i].x, uv.uv[i].y};
+  }
+  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6) != 0) {
+    static bool warned = false;
+    if (!warned) Log::Warning(std::string("render: a quad could not be drawn: ") + SDL_GetError());
+    warned = true;
+  }
+}
+
+bool Painter::Visible(const Quad& q) const {
+  float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
+  for (const Vec2& p : q) {
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  return maxX >= 0 && maxY >= 0 && minX <= width_ && minY <= height_ && maxX - minX > 0 && maxY - minY > 0;
+}
+
+SDL_Texture* Painter::SpriteTexture(const std::shared_ptr<Sprite>& sprite) { return cache_.ForSprite(sprite); }
+
+SDL_Texture* Painter::CachedTexture(std::uint64_t owner, const std::string& contentKey,
+                                    const std::function<SDL_Surface*()>& make, int& w, int& h) {
+  return cache_.ForOwner(owner, contentKey, make, w, h, cache_.frame_);
+}
+
+// --- TextureCache ------------------------------------------------------------
+
+SDL_Texture* TextureCache::FromSurface(SDL_Surface* s) {
+  if (!s || !renderer_) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+  if (!t) Log::Warning(std::string("render: cannot make a texture: ") + SDL_GetError());
+  else SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+SDL_Texture* TextureCache::ForSprite(const std::shared_ptr<Sprite>& sprite) {
+  if (!sprite) return nullptr;
+  auto it = sprites_.find(sprite);
+  if (it != sprites_.end()) return it->second;
+  SDL_Texture* t = FromSurface(sprite->surface());
+  sprites_[sprite] = t;  // a failure is kept too, so it is not retried every frame
+  return t;
+}
+
+SDL_Texture* TextureCache::ForOwner(std::uint64_t owner, const std::string& contentKey,
+                                    const std::function<SDL_Surface*()>& make, int& w, int& h, long long frame) {
+  Owned& o = owned_[owner];
+  o.lastFrame = frame;
+  if (o.key != contentKey || (!o.texture && o.key.empty())) {
+    if (o.texture) SDL_DestroyTexture(o.texture);
+    o.texture = nullptr;
+    o.w = o.h = 0;
+    o.key = contentKey;
+    if (SDL_Surface* s = make()) {
+      o.texture = FromSurface(s);
+      o.w = s->w;
+      o.h = s->h;
+      SDL_FreeSurface(s);
+    }
+  }
+  w = o.w;
+  h = o.h;
+  return o.texture;
+}
+
+void TextureCache::Sweep(long long frame) {
+  for (auto it = owned_.begin(); it != owned_.end();) {
+    if (it->second.lastFrame < frame - 1) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = owned_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  frame_ = frame + 1;
+}
+
+void TextureCache::Clear() {
+  for (auto& [sprite, t] : sprites_)
+    if (t) SDL_DestroyTexture(t);
+  sprites_.clear();
+  for (auto& [owner, o] : owned_)
+    if (o.texture) SDL_DestroyTexture(o.texture);
+  owned_.clear();
+}
+
+}  // namespace eng

@@ -1,0 +1,262 @@
+#include "engine/render/render_system.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int kMinSide = 16;
+constexpr int kMaxSide = 8192;
+
+// Where the frame sits in an output of ow x oh pixels, keeping its aspect.
+SDL_Rect LetterboxRect(int frameW, int frameH, int ow, int oh) {
+  if (frameW <= 0 || frameH <= 0 || ow <= 0 || oh <= 0) return {0, 0, ow, oh};
+  float scale = std::min(static_cast<float>(ow) / frameW, static_cast<float>(oh) / frameH);
+  int w = std::max(1, static_cast<int>(frameW * scale));
+  int h = std::max(1, static_cast<int>(frameH * scale));
+  return {(ow - w) / 2, (oh - h) / 2, w, h};
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem() {
+  bool headless = !Engine::exists() || Engine::current().config().headless;
+  if (!headless && OpenWindow() && MakeWindowTarget()) return;
+  if (!headless) Log::Error("render: no window could be opened; drawing off-screen instead");
+  DestroyTargets();
+  MakeHeadlessTarget();
+}
+
+RenderSystem::~RenderSystem() {
+  DestroyTargets();
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void RenderSystem::Shutdown() {}
+
+bool RenderSystem::OpenWindow() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error(std::string("render: video start-up failed: ") + SDL_GetError());
+    return false;
+  }
+  videoStarted_ = true;
+  window_ = SDL_CreateWindow("Cat Islands", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    Log::Error(std::string("render: cannot open the window: ") + SDL_GetError());
+    return false;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                                  SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer_) {
+    Log::Error(std::string("render: no renderer for the window: ") + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+bool RenderSystem::MakeWindowTarget() {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  frameTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+  if (!frameTexture_) {
+    Log::Error(std::string("render: cannot make the frame texture: ") + SDL_GetError());
+    return false;
+  }
+  cache_ = std::make_unique<TextureCache>(renderer_);
+  return true;
+}
+
+bool RenderSystem::MakeHeadlessTarget() {
+  frameSurface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (frameSurface_) renderer_ = SDL_CreateSoftwareRenderer(frameSurface_);
+  if (!renderer_) {
+    Log::Error(std::string("render: cannot make the off-screen target: ") + SDL_GetError());
+    cache_ = std::make_unique<TextureCache>(nullptr);
+    return false;
+  }
+  // Start from opaque black so a screenshot taken before any frame is valid.
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderPresent(renderer_);
+  cache_ = std::make_unique<TextureCache>(renderer_);
+  return true;
+}
+
+void RenderSystem::DestroyTargets() {
+  cache_.reset();  // textures go before their renderer
+  if (frameTexture_) SDL_DestroyTexture(frameTexture_);
+  frameTexture_ = nullptr;
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  if (frameSurface_) SDL_FreeSurface(frameSurface_);
+  frameSurface_ = nullptr;
+  if (window_) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+}
+
+void RenderSystem::SetResolution(int width, int height) {
+  int w = std::clamp(width, kMinSide, kMaxSide), h = std::clamp(height, kMinSide, kMaxSide);
+  if (w != width || h != height)
+    Log::Warning("render: resolution " + std::to_string(width) + "x" + std::to_string(height) + " clamped to " +
+                 std::to_string(w) + "x" + std::to_string(h));
+  if (w == width_ && h == height_) return;
+  width_ = w;
+  height_ = h;
+  if (window_) {
+    cache_.reset();
+    if (frameTexture_) SDL_DestroyTexture(frameTexture_);
+    frameTexture_ = nullptr;
+    if (!MakeWindowTarget()) cache_ = std::make_unique<TextureCache>(renderer_);
+  } else {
+    DestroyTargets();
+    MakeHeadlessTarget();
+  }
+}
+
+void RenderSystem::AddLayer(std::weak_ptr<RenderLayer> layer) { layers_.push_back(std::move(layer)); }
+
+void RenderSystem::Render() {
+  if (!renderer_ || !cache_) return;
+  if (window_ && frameTexture_) SDL_SetRenderTarget(renderer_, frameTexture_);
+  DrawFrame();
+  if (window_) PresentToWindow();
+  else SDL_RenderPresent(renderer_);  // the software target draws its queue here
+  cache_->Sweep(framesRendered_);
+  ++framesRendered_;
+}
+
+void RenderSystem::DrawFrame() {
+  Camera* camera = Camera::main();
+  Color bg = camera ? camera->backgroundColor : Color::Black();
+  auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
+  SDL_RenderClear(renderer_);
+
+  Painter painter(renderer_, *cache_, width_, height_);
+  Affine2 worldToScreen;
+  bool hasView = camera && camera->WorldToScreenMatrix(width_, height_, worldToScreen);
+  if (camera && !hasView && !warnedNoCamera_) {
+    Log::Warning("render: camera '" + camera->name() + "' has a non-positive orthographicSize; world not drawn");
+    warnedNoCamera_ = true;
+  }
+  layers_.erase(std::remove_if(layers_.begin(), layers_.end(), [](auto& l) { return l.expired(); }), layers_.end());
+  auto layers = layers_;  // a layer may add layers while drawing
+  if (hasView) {
+    std::vector<SpriteRenderer*> sprites;
+    for (SpriteRenderer* s : FindObjectsOfType<SpriteRenderer>())
+      if (s->enabled()) sprites.push_back(s);
+    std::stable_sort(sprites.begin(), sprites.end(),
+                     [](SpriteRenderer* a, SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
+    for (SpriteRenderer* s : sprites) s->Draw(painter, worldToScreen);
+    for (auto& weak : layers)
+      if (auto layer = weak.lock()) layer->DrawWorld(painter, worldToScreen);
+  }
+  for (auto& weak : layers)
+    if (auto layer = weak.lock()) layer->DrawScreen(painter);
+}
+
+void RenderSystem::PresentToWindow() {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  SDL_Rect dst = LetterboxRect(width_, height_, ow, oh);
+  SDL_SetTextureBlendMode(frameTexture_, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, frameTexture_, nullptr, &dst);
+  SDL_RenderPresent(renderer_);
+}
+
+void RenderSystem::HandleWindowEvent(const SDL_Event& event) {
+  if (!window_) return;
+  if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+    SDL_Keycode key = event.key.keysym.sym;
+    bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT);
+    if (key == SDLK_F11 || altEnter) SetFullscreen(!fullscreen_);
+  }
+  // Resizes need nothing: the letterbox is worked out from the output size
+  // every frame.
+}
+
+void RenderSystem::SetFullscreen(bool on) {
+  if (!window_ || on == fullscreen_) return;
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Warning(std::string("render: fullscreen switch failed: ") + SDL_GetError());
+    return;
+  }
+  fullscreen_ = on;
+}
+
+void RenderSystem::SetWindowTitle(const std::string& title) {
+  if (window_) SDL_SetWindowTitle(window_, title.c_str());
+}
+
+Vec2 RenderSystem::WindowToScreen(Vec2 windowPoint) const {
+  if (!window_ || !renderer_) return windowPoint;
+  int ww = 0, wh = 0, ow = 0, oh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  if (ww <= 0 || wh <= 0) return windowPoint;
+  // Window coordinates are points; the output may have more pixels (HiDPI).
+  Vec2 output{windowPoint.x * ow / ww, windowPoint.y * oh / wh};
+  SDL_Rect box = LetterboxRect(width_, height_, ow, oh);
+  return {(output.x - box.x) * width_ / static_cast<float>(box.w),
+          (output.y - box.y) * height_ / static_cast<float>(box.h)};
+}
+
+SDL_Surface* RenderSystem::CaptureFrame() {
+  if (frameSurface_) return SDL_ConvertSurfaceFormat(frameSurface_, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!renderer_ || !frameTexture_) return nullptr;
+  SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!copy) return nullptr;
+  SDL_SetRenderTarget(renderer_, frameTexture_);
+  int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, copy->pixels, copy->pitch);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  if (rc != 0) {
+    Log::Error(std::string("render: cannot read the frame back: ") + SDL_GetError());
+    SDL_FreeSurface(copy);
+    return nullptr;
+  }
+  return copy;
+}
+
+bool RenderSystem::ReadPixel(int x, int y, Pixel& out) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
+  SDL_Surface* frame = CaptureFrame();
+  if (!frame) return false;
+  auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(frame->pixels) + y * frame->pitch);
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(row[x], frame->format, &r, &g, &b, &a);
+  SDL_FreeSurface(frame);
+  out = {r, g, b, a};
+  return true;
+}
+
+bool RenderSystem::SaveScreenshot(const std::string& path) {
+  SDL_Surface* frame = CaptureFrame();
+  if (!frame) {
+    Log::Error("render: no frame to save to " + path);
+    return false;
+  }
+  int rc = IMG_SavePNG(frame, path.c_str());
+  SDL_FreeSurface(frame);
+  if (rc != 0) {
+    Log::Error("render: cannot write screenshot " + path + ": " + IMG_GetError());
+    return false;
+  }
+  Log::Info("render: screenshot written to " + path);
+  return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,113 @@
+#pragma once
+// RenderSystem: the SDL video device and the frame's drawing (step 8 of the
+// frame).
+//
+// One drawing path, two targets:
+//  - windowed: a resizable window; the frame is drawn at the game's
+//    resolution into a target texture that is scaled into the window,
+//    letterboxed to keep the game's aspect. F11 and Alt+Enter toggle
+//    fullscreen (see HandleWindowEvent).
+//  - headless (EngineConfig::headless): a software renderer on a plain
+//    surface; nothing touches a display, and the surface is what
+//    SaveScreenshot writes.
+// Each frame: clear to the main camera's background, draw the SpriteRenderers
+// (sortingOrder, then hierarchy order), then the layers (UI canvases).
+//
+// The system owns SDL video start-up; the input system owns event pumping and
+// hands each window or key event to HandleWindowEvent.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/math.h"
+#include "engine/render/painter.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+union SDL_Event;
+
+namespace eng {
+
+// Something drawn after the world sprites: the UI registers one.
+class RenderLayer {
+ public:
+  virtual ~RenderLayer() = default;
+  // In world space, after the sprites. worldToScreen is the main camera's
+  // view; not called when there is no camera.
+  virtual void DrawWorld(Painter& painter, const Affine2& worldToScreen) {}
+  // On top of the world, in game-screen pixels.
+  virtual void DrawScreen(Painter& painter) {}
+};
+
+struct Pixel {
+  int r = 0, g = 0, b = 0, a = 0;
+};
+
+class RenderSystem : public EngineSystem {
+ public:
+  static constexpr int kDefaultWidth = 1280;
+  static constexpr int kDefaultHeight = 720;
+
+  RenderSystem();
+  ~RenderSystem() override;
+  int order() const override { return 1000; }
+  void Render() override;
+  void Shutdown() override;
+
+  bool headless() const { return !window_; }
+  // The game's resolution, in which cameras and canvases lay out. Sizes are
+  // clamped to 16..8192; the headless surface is remade at the new size.
+  void SetResolution(int width, int height);
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  // Window and key events from the input system's pump: resizes are picked
+  // up, F11 and Alt+Enter toggle fullscreen. Other events are ignored, so the
+  // pump may pass every event.
+  void HandleWindowEvent(const SDL_Event& event);
+  void SetFullscreen(bool on);
+  bool fullscreen() const { return fullscreen_; }
+  void SetWindowTitle(const std::string& title);
+
+  // A window position (SDL window coordinates, what pointer events carry)
+  // to game-screen pixels, undoing the letterbox. The identity headless.
+  Vec2 WindowToScreen(Vec2 windowPoint) const;
+
+  // Writes the last drawn frame as a PNG. False (with a logged error) when it
+  // cannot; an empty frame is written if nothing was drawn yet.
+  bool SaveScreenshot(const std::string& path);
+  // One pixel of the last drawn frame; false outside it.
+  bool ReadPixel(int x, int y, Pixel& out);
+  // A copy of the last drawn frame (ARGB8888); the caller frees it.
+  SDL_Surface* CaptureFrame();
+
+  // Layers are held weakly: a layer that is gone is skipped and forgotten.
+  void AddLayer(std::weak_ptr<RenderLayer> layer);
+  long long framesRendered() const { return framesRendered_; }
+
+ private:
+  bool OpenWindow();
+  bool MakeHeadlessTarget();
+  bool MakeWindowTarget();
+  void DrawFrame();
+  void PresentToWindow();
+  void DestroyTargets();
+
+  int width_ = kDefaultWidth;
+  int height_ = kDefaultHeight;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* frameTexture_ = nullptr;   // windowed: the game-resolution frame
+  SDL_Surface* frameSurface_ = nullptr;   // headless: the software target
+  std::unique_ptr<TextureCache> cache_;
+  std::vector<std::weak_ptr<RenderLayer>> layers_;
+  bool videoStarted_ = false;
+  bool fullscreen_ = false;
+  long long framesRendered_ = 0;
+  bool warnedNoCamera_ = false;
+};
+
+}  // namespace eng

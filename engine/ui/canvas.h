@@ -1,0 +1,51 @@
+#pragma once
+// Canvas: the root of a tree of UI elements.
+//
+//  - ScreenSpaceOverlay: laid out over the whole game screen (scaled by a
+//    CanvasScaler on the same object) and drawn on top of the world, lower
+//    sortingOrder first, ties in hierarchy order.
+//  - WorldSpace: the canvas object's RectTransform (sizeDelta around its
+//    pivot) placed in the world by its Transform, drawn after the world
+//    sprites, seen through the main camera.
+// Elements draw and take hits in hierarchy pre-order: later siblings are on
+// top of earlier ones and children on top of their parent.
+//
+// A Canvas inside another canvas is part of the outer one (its renderMode and
+// sortingOrder are not used); a disabled one hides its subtree.
+#include "engine/core/component.h"
+#include "engine/core/fields.h"
+#include "engine/core/reflect.h"
+
+namespace eng {
+
+enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+
+template <>
+struct EnumNames<RenderMode> {
+  static constexpr std::pair<RenderMode, const char*> values[] = {
+      {RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"}, {RenderMode::WorldSpace, "WorldSpace"}};
+};
+
+class Canvas : public Component {
+  ENG_COMPONENT(Canvas)
+ public:
+  template <class T>
+  static void Describe(TypeBuilder<T>& t) {
+    t.field("renderMode", &T::renderMode);
+    t.field("sortingOrder", &T::sortingOrder);
+  }
+
+  RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+  int sortingOrder = 0;
+
+  // True when no ancestor carries a Canvas.
+  bool isRootCanvas() const;
+  // Canvas units per screen pixel, inverted: the CanvasScaler's factor for
+  // the current resolution, 1 without a scaler or for world-space canvases.
+  float scaleFactor() const;
+
+  // Makes sure the UI system is running once a canvas exists.
+  void Awake() override;
+};
+
+}  // namespace eng
