@@ -308,7 +308,8 @@ TEST(SoundTable, EveryClipIsAPlayableWavInTheAudioFolder) {
 TEST(SoundTable, AudioFolderHoldsOnlyNamedClipsWithinItsBudget) {
   const std::set<std::string> clips = ClipNames();
   std::uintmax_t totalBytes = 0;
-  for (const fs::directory_entry& file : fs::directory_iterator(kContent / "audio")) {
+  for (const fs::directory_entry& file : fs::recursive_directory_iterator(kContent / "audio")) {
+    if (!file.is_regular_file()) continue;
     totalBytes += file.file_size();
     if (file.path().extension() == ".wav") {
       EXPECT_TRUE(clips.count(file.path().stem().string()))
