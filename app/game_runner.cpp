@@ -3,10 +3,12 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/scene_loader.h"
 #include "engine/engine.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/platform.h"
+#include "engine/render/render_system.h"
 
 namespace cat {
 
@@ -32,25 +34,34 @@ void RunWindowed(eng::Engine& engine, int frames) {
 }  // namespace
 
 int RunGame(const CommandLine& cmd) {
-  // Before the first scene: the save store reads its folder at its start step.
-  if (!cmd.dataDir.empty()) eng::Platform::SetDataFolderOverride(cmd.dataDir);
   eng::EngineConfig config;
   config.headless = cmd.headless;
   eng::Engine engine(config);
+  if (!cmd.dataDir.empty()) eng::Platform::SetDataFolderOverride(cmd.dataDir);
+  // The devices exist before the first scene wakes, so every component finds
+  // them ready (and the window drains its events from the first frame on).
+  auto& input = engine.GetSystem<eng::InputSystem>();
+  auto& render = engine.GetSystem<eng::RenderSystem>();
+  engine.GetSystem<eng::AudioSystem>();
+  if (!cmd.script.empty() && !input.LoadScript(cmd.script)) return 2;
   std::string scene = cmd.scene.empty() ? kFirstScene : cmd.scene;
   if (!eng::SceneLoader::SceneExists(scene)) {
     eng::Log::Error("unknown scene '" + scene + "'");
     return 1;
   }
-  if (!cmd.script.empty() && !engine.GetSystem<eng::InputSystem>().LoadScript(cmd.script)) return 1;
   if (!eng::LoadScene(scene)) return 1;
   if (cmd.headless) {
     engine.RunFrames(cmd.frames < 0 ? 600 : cmd.frames);
   } else {
     RunWindowed(engine, cmd.frames);
   }
+  int code = 0;
+  if (!cmd.screenshot.empty() && !render.SaveScreenshot(cmd.screenshot)) {
+    eng::Log::Error("cannot write the screenshot " + cmd.screenshot);
+    code = 1;
+  }
   engine.Quit();
-  return 0;
+  return code;
 }
 
 }  // namespace cat
