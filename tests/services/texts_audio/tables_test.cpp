@@ -159,6 +159,10 @@ TEST_F(TablesTest, ShippedIconTableReadsCleanlyAndHasTheEmptyIcon) {
   }
   EXPECT_TRUE(names.count("ability_car_ufo") && names.count("ability_grix"));
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 0);
+  // An id the sprite table lacks would show the magenta stand-in.
+  auto& sprites = eng::SpriteTable::ForContent(engine->contentDir());
+  for (const iconStr& e : table->iconList)
+    if (e.sprite) EXPECT_TRUE(sprites.Has(e.sprite->id())) << "no sprite-table entry '" << e.sprite->id() << "'";
 }
 
 TEST_F(TablesTest, ShippedSoundTableReadsCleanly) {
