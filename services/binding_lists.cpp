@@ -6,9 +6,6 @@ namespace BindingLists {
 
 namespace {
 
-using SaveRecords::InputAxisSettings;
-using SaveRecords::InputKeycodeSettings;
-
 template <class Entry, class DefaultAt>
 void NormaliseList(SaveRecords::SharedList<Entry>& list, const char* listName, DefaultAt defaultAt,
                    std::vector<std::string>& repairs) {

@@ -10,7 +10,9 @@
 // come back as a present list with wrong contents.
 //
 // JSON member names are the field names, in field order; enumerations and key
-// codes are decimal integers.
+// codes are decimal integers. Enumeration values are kept as stored, also
+// outside their named range (a hand-edited file): whoever indexes a table
+// with one checks the range first.
 #include <cstdint>
 #include <memory>
 #include <optional>
