@@ -19,7 +19,9 @@ Engine* g_current = nullptr;
 constexpr double kMaxFrameDelta = 1.0 / 3.0;  // a hitch slows the game instead of spiralling
 constexpr double kTimeEpsilon = 1e-9;
 
-std::string DefaultContentDir() {
+}  // namespace
+
+std::string Engine::DefaultContentDir() {
   if (const char* env = std::getenv("CAT_ISLANDS_CONTENT"); env && *env) return env;
 #ifdef CAT_CONTENT_DIR
   return CAT_CONTENT_DIR;
@@ -27,6 +29,8 @@ std::string DefaultContentDir() {
   return "content";
 #endif
 }
+
+namespace {
 
 // Calls fn over every component in the kept set and the loaded scenes, in
 // hierarchy pre-order, as a snapshot taken before the first call.
