@@ -1,0 +1,27 @@
+#include "gameplay/player/check_ground.h"
+
+#include "engine/core/game_object.h"
+
+ENG_REGISTER_COMPONENT(CheckGround);
+
+void CheckGround::Start() { EnsureMeasured(); }
+
+void CheckGround::EnsureMeasured() {
+  if (measured_) return;
+  measured_ = true;
+  player_sensor::HalfExtents half{offsetX, offsetY};
+  player_sensor::MeasureAndDisableCollider(*gameObject(), "CheckGround", half);
+  offsetX = half.x;
+  offsetY = half.y;
+}
+
+bool CheckGround::IsGroundTag(const std::string& tag) {
+  return tag.find("ground_") != std::string::npos || tag == "box";
+}
+
+bool CheckGround::IsGrounded() {
+  EnsureMeasured();
+  for (eng::Collider2D* other : player_sensor::OverlapAround(*gameObject(), {offsetX, offsetY}))
+    if (IsGroundTag(other->tag())) return true;
+  return false;
+}

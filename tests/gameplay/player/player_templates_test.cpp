@@ -1,0 +1,172 @@
+// The shipped hero templates: how each form is put together, and how the
+// standard form plays in a small level with a floor, a one-way platform and
+// a hook.
+#include <algorithm>
+#include <string>
+
+#include "engine/core/world.h"
+#include "player_test_support.h"
+
+namespace player_test {
+namespace {
+
+using eng::GameObject;
+
+// Variant order of the level: the four forms in Abilitys order, then the
+// car_ufo ride and the grix form.
+const char* const kHeroTemplates[] = {
+    "obj_player_standart", "obj_player_arrow",   "obj_player_tank",
+    "obj_player_cane",     "obj_player_cat_ufo", "obj_player_grix",
+};
+constexpr int kRideIndex = 4;
+
+class PlayerTemplatesTest : public PlayerTest {
+ protected:
+  PlayerController* Spawn(const std::string& templateName, eng::Vec2 at) {
+    GameObject* proto = eng::GetTemplate(templateName);
+    if (!proto) return nullptr;
+    GameObject* hero = eng::Instantiate(proto, plane);
+    hero->transform().setPosition(at);
+    level->hero = hero;
+    return hero->GetComponent<PlayerController>();
+  }
+  float Feet(PlayerController& pc) { return pc.transform().position().y - kHeroHalfHeight; }
+};
+
+TEST_F(PlayerTemplatesTest, EveryFormIsCompleteAndOnlyTheRideIsAPlayerCat) {
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(kHeroTemplates[i]);
+    PlayerController* pc = Spawn(kHeroTemplates[i], {i * 3.0f, 1});
+    ASSERT_NE(pc, nullptr);
+    GameObject* hero = pc->gameObject();
+    const bool isRide = i == kRideIndex;
+    EXPECT_EQ(hero->tag(), "player");
+    EXPECT_EQ(hero->name().find(PlayerController::kPlayerCatMark) != std::string::npos, isRide);
+    EXPECT_EQ(hero->name().find("obj_player_grix") != std::string::npos, i == 5);
+
+    GameObject* flip = hero->transform().Find(MainConsts::Consts::PlayerFlipName);
+    ASSERT_NE(flip, nullptr);
+    EXPECT_EQ(flip->parent(), hero);
+    EXPECT_EQ(pc->trFlip.get(), flip);
+    ASSERT_TRUE(pc->ownRB);
+    EXPECT_EQ(pc->ownRB->gameObject(), hero);
+    ASSERT_TRUE(pc->checkGround);
+    ASSERT_TRUE(pc->animatorPlayerTrunk);
+    EXPECT_TRUE(pc->animatorPlayerTrunk->HasParameter(PlayerController::kFlagShot));
+    ASSERT_TRUE(pc->animatorPlayerHead);
+    EXPECT_TRUE(pc->animatorPlayerHead->HasParameter(PlayerController::kFlagSurprise));
+    EXPECT_TRUE(pc->animatorPlayerHead->HasParameter(PlayerController::kFlagDamage));
+    EXPECT_FLOAT_EQ(pc->ownRB->gravityScale(), pc->defaultGravity);
+    EXPECT_FLOAT_EQ(pc->ownRB->mass(), 1);
+
+    if (isRide) {
+      EXPECT_GT(pc->playerVerMaxSpeed, 0) << "the ride flies and cannot jump";
+      EXPECT_FALSE(pc->objHook);
+      EXPECT_FLOAT_EQ(pc->defaultGravity, 0);
+    } else {
+      EXPECT_EQ(pc->playerVerMaxSpeed, PlayerController::kNoVerticalControl);
+      EXPECT_TRUE(pc->objHook);
+      ASSERT_TRUE(pc->animatorPlayerLegs);
+      EXPECT_TRUE(pc->animatorPlayerLegs->HasParameter(PlayerController::kFlagWalk));
+      EXPECT_TRUE(pc->animatorPlayerLegs->HasParameter(PlayerController::kFlagJumpState));
+      EXPECT_TRUE(pc->animatorPlayerLegs->HasParameter(PlayerController::kFlagHungState));
+      EXPECT_TRUE(pc->objHand2);
+      EXPECT_TRUE(pc->objHand2Hung);
+      EXPECT_GT(pc->jumpForceCurrent, 0);
+    }
+  }
+  Steps(3);
+  EXPECT_EQ(log.Count(eng::LogLevel::Error), 0);
+}
+
+TEST_F(PlayerTemplatesTest, StandardFormRunsAndJumpsAboutThreeUnitsHigh) {
+  PlayerController* pc = Spawn("obj_player_standart", {0, kHeroHalfHeight + 0.01f});
+  ASSERT_NE(pc, nullptr);
+  Steps(10);
+  ASSERT_TRUE(pc->checkGround->IsGrounded());
+  EXPECT_NEAR(Feet(*pc), kFloorTop, 0.03f);
+
+  pc->SetDirectionMove(1, false);
+  const float x0 = pc->transform().position().x;
+  Seconds(1);
+  const float runSpeed = pc->transform().position().x - x0;
+  EXPECT_NEAR(runSpeed, pc->playerMaxSpeed, 0.3f);
+  EXPECT_TRUE(LegsFlag(*pc, PlayerController::kFlagWalk));
+  pc->SetDirectionMove(-1, true);
+
+  Steps(2);
+  const float standY = pc->transform().position().y;
+  pc->PlayerJump();
+  float apex = standY;
+  int airSteps = 0;
+  for (int i = 0; i < 200; ++i) {
+    Steps(1);
+    apex = std::max(apex, pc->transform().position().y);
+    ++airSteps;
+    if (i > 5 && pc->checkGround->IsGrounded()) break;
+  }
+  const float height = apex - standY;
+  EXPECT_GT(height, 2.8f);
+  EXPECT_LT(height, 3.8f);
+  EXPECT_LT(airSteps * kStep, 1.0f) << "a snappy jump, well under a second in the air";
+}
+
+TEST_F(PlayerTemplatesTest, StandardFormJumpsUpThroughAPlatformAndLandsOnIt) {
+  GameObject* platform = OneWayPlatform("platform", {2, 2.35f}, 3);  // top at 2.5
+  (void)platform;
+  PlayerController* pc = Spawn("obj_player_standart", {0.5f, kHeroHalfHeight + 0.01f});
+  ASSERT_NE(pc, nullptr);
+  Steps(10);
+  pc->SetDirectionMove(1, false);
+  Steps(3);
+  pc->PlayerJump();
+  Steps(12);
+  pc->SetDirectionMove(-1, true);  // stop over the platform
+  Seconds(1.5f);
+  EXPECT_TRUE(pc->checkGround->IsGrounded());
+  EXPECT_NEAR(Feet(*pc), 2.5f, 0.05f) << "stands on the platform";
+
+  // And walks off it back down to the floor.
+  pc->SetDirectionMove(1, false);
+  Seconds(1.5f);
+  pc->SetDirectionMove(-1, true);
+  Seconds(0.5f);
+  EXPECT_NEAR(Feet(*pc), kFloorTop, 0.05f);
+}
+
+TEST_F(PlayerTemplatesTest, StandardFormCatchesAHookAboveItAndDropsToTheFloor) {
+  GameObject* hook = Hook("hook_1", {0, 3.3f});
+  PlayerController* pc = Spawn("obj_player_standart", {0, kHeroHalfHeight + 0.01f});
+  ASSERT_NE(pc, nullptr);
+  Steps(10);
+  pc->PlayerJump();
+  Seconds(1);
+  ASSERT_TRUE(pc->GetHungState()) << "caught on the way down";
+  EXPECT_EQ(pc->gameObject()->parent(), hook);
+
+  Seconds(0.2f);
+  pc->SetDirectionVertical(-1);
+  pc->PlayerJump();
+  pc->SetDirectionVertical(0);
+  Seconds(1);
+  EXPECT_FALSE(pc->GetHungState()) << "the drop clears the hook before the block ends";
+  EXPECT_NEAR(Feet(*pc), kFloorTop, 0.05f);
+}
+
+TEST_F(PlayerTemplatesTest, RideFliesWithoutGravityAndIgnoresHangRequests) {
+  PlayerController* pc = Spawn("obj_player_cat_ufo", {0, 3});
+  ASSERT_NE(pc, nullptr);
+  Steps(10);
+  EXPECT_NEAR(pc->transform().position().y, 3, 1e-3f) << "it hovers";
+  pc->SetDirectionVertical(1);
+  pc->SetDirectionMove(1, false);
+  Seconds(0.5f);
+  EXPECT_GT(pc->transform().position().y, 5);
+  EXPECT_GT(pc->transform().position().x, 2.5f);
+  pc->SetHungState(true);
+  EXPECT_FALSE(pc->GetHungState());
+  EXPECT_TRUE(level->calls.empty());
+}
+
+}  // namespace
+}  // namespace player_test

@@ -1,0 +1,88 @@
+#pragma once
+// Test helpers for the hero: a stand-in level controller that carries the
+// hero to hooks and back, and a fixture with a small level built in code:
+// "50_plane", "obj_common", a floor and a one-way platform tagged
+// "ground_platform", and hooks tagged "hook" on demand. Every frame is one
+// physics step long, so steps and frames line up.
+#include <string>
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/engine.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/platform_effector2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "gameplay/player/check_ground.h"
+#include "gameplay/player/player_controller.h"
+#include "gameplay/player/player_hook.h"
+#include "gameplay/player/player_level_link.h"
+#include "support/engine_fixture.h"
+
+namespace player_test {
+
+// Does what the level controller does for hooks: the hero becomes the hook's
+// child, or goes back under "50_plane", keeping its world position.
+class PlayerTestLevel : public eng::Component, public PlayerLevelLink {
+  ENG_COMPONENT(PlayerTestLevel)
+ public:
+  void SetObjHook(eng::GameObject* hook) override;
+
+  eng::Ref<eng::GameObject> hero;
+  eng::Ref<eng::GameObject> plane;
+  eng::Ref<eng::GameObject> objCurHook;
+  std::vector<std::string> calls;  // hook names, "null" for a release
+};
+
+// What a hero built in code gets.
+struct HeroSpec {
+  std::string name = "obj_player_test";
+  float maxSpeed = 6;
+  float jumpForce = 850;
+  float verMaxSpeed = PlayerController::kNoVerticalControl;
+  float gravity = 4;
+  bool withFlip = true;
+  bool withHook = true;
+  bool withAnimators = true;
+  bool withHands = true;
+};
+
+class PlayerTest : public eng::test::EngineTest {
+ protected:
+  static constexpr float kFloorTop = 0;
+  static constexpr float kHeroHalfHeight = 0.55f;  // the hero's body box is 0.7 x 1.1
+  static constexpr float kStep = 0.02001f;         // one physics step per frame (see the physics tests)
+
+  void SetUp() override;
+
+  // One frame per physics step, n of them.
+  void Steps(int n);
+  // Frames of one physics step until at least that many scaled seconds passed.
+  void Seconds(float s);
+
+  // A hero at (x, y) under "50_plane", as the hero templates build it.
+  PlayerController* MakeHero(eng::Vec2 at, const HeroSpec& spec = {});
+  // A hero standing on the floor at x, settled.
+  PlayerController* StandingHero(float x = 0, const HeroSpec& spec = {});
+  // A solid box (static) with that tag and size, centred at `at`.
+  eng::GameObject* Box(const std::string& name, const std::string& tag, eng::Vec2 at, eng::Vec2 size,
+                       eng::GameObject* parent = nullptr);
+  // A hook: a small trigger tagged "hook" centred at `at`.
+  eng::GameObject* Hook(const std::string& name, eng::Vec2 at, eng::Vec2 size = {0.2f, 0.2f});
+  // A one-way platform tagged "ground_platform" whose top is at topY.
+  eng::GameObject* OneWayPlatform(const std::string& name, eng::Vec2 centre, float width, float thickness = 0.3f);
+  // Places the hero so that its hook sensor box sits just above the hook.
+  void PlaceSensorAboveHook(PlayerController& hero, eng::GameObject& hook, float gap = 0.02f);
+  // The legs flag of the hero, or false without a legs animator.
+  static bool LegsFlag(PlayerController& hero, const char* flag);
+  // A services object with a bare ModelAudio: every effect it is asked for
+  // is reported as a warning "Audio Sound "ID" not found".
+  void AddServicesWithAudio();
+  int SoundRequests(const std::string& id) const;
+
+  eng::GameObject* plane = nullptr;
+  eng::GameObject* common = nullptr;
+  eng::GameObject* floor = nullptr;
+  PlayerTestLevel* level = nullptr;
+};
+
+}  // namespace player_test
