@@ -1,0 +1,31 @@
+#pragma once
+// SceneLookup: finding a level's collaborators by object name.
+//
+// Level components meet each other through well-known object names
+// ("global_manager", "obj_camera", "model_ability", ...). A missing object or
+// component is a broken scene, not a reason to stop: the lookup logs one
+// warning naming who asked and what was missing, and answers null so that
+// every step needing it is skipped.
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace SceneLookup {
+
+// The first component T on the active object named objectName, or null with a
+// warning "<caller>: no <what> on \"<objectName>\"".
+template <class T>
+T* ComponentOn(const std::string& objectName, const std::string& caller, const std::string& what) {
+  eng::GameObject* object = eng::Find(objectName);
+  if (!object) {
+    eng::Log::Warning(caller + ": no object \"" + objectName + "\" for " + what);
+    return nullptr;
+  }
+  T* component = object->GetComponent<T>();
+  if (!component) eng::Log::Warning(caller + ": no " + what + " on \"" + objectName + "\"");
+  return component;
+}
+
+}  // namespace SceneLookup

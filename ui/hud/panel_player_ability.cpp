@@ -1,0 +1,57 @@
+#include "ui/hud/panel_player_ability.h"
+
+#include "engine/core/log.h"
+#include "gameplay/level/scene_lookup.h"
+#include "services/main_consts.h"
+#include "ui/hud/hud_bar.h"
+
+ENG_REGISTER_COMPONENT(PanelPlayerAbility);
+
+namespace {
+constexpr const char* kPanel = "PanelPlayerAbility";
+}
+
+void PanelPlayerAbility::Start() {
+  iconsManager = SceneLookup::ComponentOn<IconsManager>("global_manager", kPanel, "IconsManager");
+  modelAbility = SceneLookup::ComponentOn<ModelAbility>("model_ability", kPanel, "ModelAbility");
+}
+
+void PanelPlayerAbility::UpdateAbility(int index) {
+  ModelAbility* model = modelAbility.get();
+  if (!model) {
+    eng::Log::Warning("PanelPlayerAbility: no ability model; the form is not shown");
+    return;
+  }
+  ShowIcon(kIconPrefix + MainConsts::ToString(model->GetAbilityName(index)));
+  SetProgressBar(model->GetEnergyCountCurrent());
+}
+
+void PanelPlayerAbility::SetSpecialAbility(int index) {
+  ModelAbility* model = modelAbility.get();
+  if (!model) {
+    eng::Log::Warning("PanelPlayerAbility: no ability model; the special form is not shown");
+    return;
+  }
+  ShowIcon(kIconPrefix + MainConsts::ToString(model->GetSpecAbilityName(index)));
+  SetProgressBar(0);
+}
+
+void PanelPlayerAbility::SetProgressBar(int count) {
+  ModelAbility* model = modelAbility.get();
+  if (!model) {
+    eng::Log::Warning("PanelPlayerAbility: no ability model; the energy bar is not drawn");
+    return;
+  }
+  HudBar::SetWidth(trBarBack, HudBar::BackWidth(model->GetEnergyMaxCurrent()), kPanel, "trBarBack");
+  HudBar::SetWidth(trBarFill, HudBar::FillWidth(count), kPanel, "trBarFill");
+}
+
+void PanelPlayerAbility::ShowIcon(const std::string& iconName) {
+  eng::Image* image = imgIcon.get();
+  if (!image) {
+    eng::Log::Warning("PanelPlayerAbility: imgIcon is not set; no icon for " + iconName);
+    return;
+  }
+  image->sprite = iconsManager ? iconsManager->GetSprite(iconName) : nullptr;
+  image->SetNativeSize();
+}
