@@ -1,0 +1,120 @@
+#include "level_fixture.h"
+
+#include <unistd.h>
+
+#include "engine/core/scene_loader.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/platform/platform.h"
+
+namespace level_test {
+
+namespace {
+
+// Everything the controller looks up but the camera; the two checkpoints
+// stand on the floor (top at y = 0) at x = -3 and x = 3.
+std::string LevelText(const std::string& extra) {
+  return R"({"objects": [
+    {"name": "global_manager", "components": [
+      {"type": "GlobalManager", "nextScene": "small_island"},
+      {"type": "JsonParser", "isCrypt": false},
+      {"type": "ModelInput"},
+      {"type": "ModelSlots"},
+      {"type": "IconsManager", "asset": "icons"},
+      {"type": "ModelAudio"}]},
+    {"name": "obj_common", "components": [
+      {"type": "LevelDirectStart"},
+      {"type": "LevelController",
+       "beginCheckpoint": {"ref": "checkpoint_begin"},
+       "objAllPlayerSamples": [{"template": "obj_player_standart"}, {"template": "obj_player_arrow"},
+                               {"template": "obj_player_tank"}, {"template": "obj_player_cane"}],
+       "objExtraPlayerSamples": [{"template": "obj_player_cat_ufo"}, {"template": "obj_player_grix"}],
+       "anmExtraHeadPlayer": ["player_head_extra_0", "player_head_extra_1"]}]},
+    {"name": "model_ability", "components": [{"type": "ModelAbility"}]},
+    {"name": "model_lifes", "components": [{"type": "ModelLifes"}]},
+    {"name": "hud", "components": [{"type": "Canvas"}], "children": [
+      {"name": "pnl_player_lifebar", "components": [{"type": "RectTransform"}, {"type": "PanelPlayerLifebar",
+        "trBarBack": {"ref": "hud/pnl_player_lifebar/back"}, "trBarFill": {"ref": "hud/pnl_player_lifebar/fill"}}],
+       "children": [{"name": "back", "components": [{"type": "RectTransform"}]},
+                    {"name": "fill", "components": [{"type": "RectTransform"}]}]},
+      {"name": "pnl_player_ability", "components": [{"type": "RectTransform"}, {"type": "PanelPlayerAbility",
+        "imgIcon": {"ref": "hud/pnl_player_ability/icon"}, "trBarBack": {"ref": "hud/pnl_player_ability/back"},
+        "trBarFill": {"ref": "hud/pnl_player_ability/fill"}}],
+       "children": [{"name": "icon", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
+                    {"name": "back", "components": [{"type": "RectTransform"}]},
+                    {"name": "fill", "components": [{"type": "RectTransform"}]}]},
+      {"name": "pnl_boss_lifebar", "components": [{"type": "RectTransform"}, {"type": "PanelBossLifebar",
+        "objActive": {"ref": "hud/pnl_boss_lifebar/active"}}],
+       "children": [{"name": "active", "components": [{"type": "RectTransform"}]}]},
+      {"name": "pnl_coins", "components": [{"type": "RectTransform"}, {"type": "PanelCoins",
+        "textCount": {"ref": "hud/pnl_coins/count"}}],
+       "children": [{"name": "count", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}]},
+    {"name": "50_plane"},
+    {"name": "cat_scene_get_abi"},
+    {"name": "floor", "tag": "ground_platform", "position": [0, -0.5, 0],
+     "components": [{"type": "BoxCollider2D", "size": [40, 1], "friction": 0}]},
+    {"name": "checkpoint_begin", "position": [-3, 0.55, 0]},
+    {"name": "checkpoint_later", "position": [3, 0.55, 0],
+     "components": [{"type": "CheckPointAction", "viewBlock": {"ref": "block_later"}}]},
+    {"name": "block_later"})" +
+         extra + "]}";
+}
+
+}  // namespace
+
+void LevelTest::SetUp() {
+  static int counter = 0;
+  dataDir_ = std::filesystem::temp_directory_path() /
+             ("cat_level_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+  std::filesystem::remove_all(dataDir_);
+  std::filesystem::create_directories(dataDir_);
+  eng::Platform::SetDataFolderOverride(dataDir_.string());
+  EngineTest::SetUp();
+  eng::Time::setTimeScale(1);
+  engine().GetSystem<eng::InputSystem>();
+}
+
+void LevelTest::TearDown() {
+  EngineTest::TearDown();
+  eng::Platform::SetDataFolderOverride("");
+  std::error_code ignored;
+  std::filesystem::remove_all(dataDir_, ignored);
+}
+
+void LevelTest::LoadLevel(const std::string& extraObjects, const std::function<void()>& beforeStart) {
+  eng::SceneLoader::RegisterSceneText("small_island", LevelText(extraObjects));
+  ASSERT_NE(eng::LoadScene("small_island"), nullptr);
+  if (beforeStart) beforeStart();
+  Frame();
+  eng::GameObject* common = eng::Find("obj_common");
+  ASSERT_NE(common, nullptr);
+  level = common->GetComponent<LevelController>();
+  ASSERT_NE(level, nullptr);
+  ASSERT_TRUE(level->hasStarted());
+}
+
+GlobalManager* LevelTest::Manager() const {
+  eng::GameObject* services = eng::Find("global_manager");
+  return services ? services->GetComponent<GlobalManager>() : nullptr;
+}
+
+void LevelTest::Press(const std::string& button) {
+  engine().GetSystem<eng::InputSystem>().virtualButtons().Press(button);
+}
+
+void LevelTest::Release(const std::string& button) {
+  engine().GetSystem<eng::InputSystem>().virtualButtons().Release(button);
+}
+
+PlayerController* LevelTest::Hero() const {
+  eng::GameObject* hero = level ? level->GetActivePlayer() : nullptr;
+  return hero ? hero->GetComponent<PlayerController>() : nullptr;
+}
+
+std::string HookObject(const std::string& name, float x, float y, bool mirrored) {
+  return R"({"name": ")" + name + R"(", "tag": "hook", "position": [)" + std::to_string(x) + ", " +
+         std::to_string(y) + R"(, 0], "scale": [)" + (mirrored ? "-0.01" : "0.01") +
+         R"(, 0.01, 1], "components": [{"type": "BoxCollider2D", "isTrigger": true, "size": [20, 20]}]})";
+}
+
+}  // namespace level_test

@@ -1,0 +1,48 @@
+#pragma once
+// A small level built from a scene text for the level controller's tests:
+// a services object (scene manager, save store, input, slots, audio, icons),
+// the per-level models, the HUD panels, "50_plane", a floor, two checkpoints
+// and the shipped hero templates. Saves go to a scratch folder per test.
+// Extra objects can be added to the scene text; the camera is left out, so
+// the controller's camera steps are skipped (with their warnings).
+#include <filesystem>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/input/input_system.h"
+#include "gameplay/level/level_controller.h"
+#include "gameplay/player/player_controller.h"
+#include "support/engine_fixture.h"
+
+namespace level_test {
+
+class LevelTest : public eng::test::EngineTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Loads the test level; extraObjects is a comma-led list of scene objects
+  // appended to the scene. beforeStart runs after the load and before the
+  // first frame (the level's start steps run in that frame).
+  void LoadLevel(const std::string& extraObjects = "", const std::function<void()>& beforeStart = {});
+  // The services object's scene manager, once the scene is loaded.
+  GlobalManager* Manager() const;
+
+  // Virtual buttons, delivered by the input service in the next frame.
+  void Press(const std::string& button);
+  void Release(const std::string& button);
+  // One frame, so that edges made before it are dispatched.
+  void Frame() { Frames(1); }
+
+  LevelController* level = nullptr;
+  PlayerController* Hero() const;
+
+ private:
+  std::filesystem::path dataDir_;
+};
+
+// Scene text of a level rectangle-scaled hook: world scale 0.01 (mirrored
+// on x when mirrored), a 20 x 20 trigger tagged "hook".
+std::string HookObject(const std::string& name, float x, float y, bool mirrored);
+
+}  // namespace level_test
