@@ -1,0 +1,172 @@
+// Plays the shipped small_island scene headless, started directly as in
+// development, with the virtual buttons scripted from the test: the hero
+// walks right, jumps onto a platform, passes the gate into the next view
+// block while the camera scrolls, hangs on a hook and drops from it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/platform/platform.h"
+#include "gameplay/camera/camera_controller2.h"
+#include "gameplay/level/level_controller.h"
+#include "gameplay/player/player_controller.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+class SmallIslandScenarioTest : public eng::test::EngineTest {
+ protected:
+  void SetUp() override {
+    dataDir_ = std::filesystem::temp_directory_path() / ("cat_small_island_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dataDir_);
+    std::filesystem::create_directories(dataDir_);
+    eng::Platform::SetDataFolderOverride(dataDir_.string());
+    EngineTest::SetUp();
+    eng::Time::setTimeScale(1);
+    // The gate scroll runs on the wall clock; here it advances with the frames.
+    engine().SetWallClock([this] { return clockMs_; });
+    engine().GetSystem<eng::InputSystem>();
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    eng::Platform::SetDataFolderOverride("");
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir_, ignored);
+  }
+
+  void Frame() {
+    clockMs_ += 1000.0 / 60.0;
+    engine().RunFrame(1.0f / 60.0f);
+  }
+  // Frames until done() holds; false when it did not within maxFrames.
+  bool FramesUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      Frame();
+    }
+    return done();
+  }
+  void Press(const char* button) { engine().GetSystem<eng::InputSystem>().virtualButtons().Press(button); }
+  void Release(const char* button) { engine().GetSystem<eng::InputSystem>().virtualButtons().Release(button); }
+  void Tap(const char* button) {
+    Press(button);
+    Frame();
+    Release(button);
+    Frame();
+  }
+
+  eng::GameObject* HeroObject() const { return level->GetActivePlayer(); }
+  PlayerController* Hero() const { return HeroObject()->GetComponent<PlayerController>(); }
+  eng::Vec3 HeroAt() const { return HeroObject()->transform().position(); }
+  bool Grounded() const { return Hero()->checkGround->IsGrounded(); }
+  // Warnings other than the icon table's stand-in sprites.
+  std::vector<std::string> LevelWarnings() const {
+    std::vector<std::string> out;
+    for (const auto& line : log.lines())
+      if (line.level != eng::LogLevel::Info && line.text.find("sprite table") == std::string::npos)
+        out.push_back(line.text);
+    return out;
+  }
+
+  LevelController* level = nullptr;
+  CameraController2* camera = nullptr;
+
+ private:
+  std::filesystem::path dataDir_;
+  double clockMs_ = 100000;
+};
+
+TEST_F(SmallIslandScenarioTest, WalkJumpPassTheGateHangAndDrop) {
+  ASSERT_NE(eng::LoadScene("small_island"), nullptr);
+  Frame();
+  level = eng::Find("obj_common")->GetComponent<LevelController>();
+  camera = eng::Find("obj_camera")->GetComponent<CameraController2>();
+  ASSERT_TRUE(level && camera);
+  ASSERT_TRUE(level->hasStarted());
+
+  // Started directly: slot 0, the level names itself, its theme plays.
+  auto* manager = eng::Find("global_manager")->GetComponent<GlobalManager>();
+  EXPECT_EQ(manager->GetNextScene(), MainConsts::LevelNames::small_island);
+  EXPECT_TRUE(eng::Find("global_manager")->GetComponent<ModelSlots>()->IsSlotChosen());
+  auto* audio = eng::Find("global_manager")->GetComponent<ModelAudio>();
+  EXPECT_TRUE(audio->audTheme && audio->audTheme->clip);
+  EXPECT_EQ(manager->GetCheckpoint(), "obj_checkpoint_begin");
+
+  // The hero stands at the begin checkpoint in block A; B's content is hidden.
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_NEAR(HeroAt().x, -6, 0.05f);
+  EXPECT_TRUE(Grounded());
+  EXPECT_TRUE(camera->isFollowing());
+  EXPECT_NE(eng::Find("content_a"), nullptr);
+  EXPECT_EQ(eng::Find("content_b"), nullptr);
+  const float groundY = HeroAt().y;
+
+  // Walk right under the first platform and jump onto it.
+  Press("Right");
+  ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= -1.2f; }, 240)) << HeroAt().x;
+  Release("Right");
+  Frame();
+  EXPECT_FLOAT_EQ(Hero()->dirMove, 0);
+  Tap("Jump");
+  ASSERT_TRUE(FramesUntil([&] { return Hero()->ownRB->velocity().y < 0; }, 60));
+  ASSERT_TRUE(FramesUntil([&] { return Grounded() && Hero()->ownRB->velocity().y >= -0.01f; }, 120));
+  for (int i = 0; i < 5; ++i) Frame();
+  EXPECT_NEAR(HeroAt().y, 0.5f + 0.55f, 0.1f);  // on platform_a_1, whose top is at 0.5
+  EXPECT_GT(HeroAt().y, groundY + 1.5f);
+
+  // Walk on to the gate: play stops while the camera scrolls into block B.
+  Press("Right");
+  ASSERT_TRUE(FramesUntil([&] { return camera->isGateScrolling(); }, 400)) << HeroAt().x;
+  EXPECT_EQ(eng::Time::timeScale(), 0);
+  EXPECT_NE(eng::Find("content_b"), nullptr);  // shown as soon as the scroll starts
+  ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
+  EXPECT_EQ(eng::Time::timeScale(), 1);
+  EXPECT_NEAR(camera->transform().position().x, 6.6f + 4.0f / 3.0f, 0.06f);  // block B's left end
+  EXPECT_EQ(eng::Find("content_a"), nullptr);
+  EXPECT_NE(eng::Find("content_b"), nullptr);
+  // The pushed hero ends inside the new view, clear of its left border.
+  EXPECT_GT(HeroAt().x - 0.35f, camera->transform().position().x - camera->halfWidth() + 0.1f);
+
+  // Still holding Right, the hero walks on inside block B to below the hook.
+  const float afterGate = HeroAt().x;
+  ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= 11.9f; }, 300)) << HeroAt().x;
+  EXPECT_GT(HeroAt().x, afterGate + 3);
+  Release("Right");
+  Frame();
+  ASSERT_TRUE(FramesUntil([&] { return Grounded(); }, 60));
+
+  // Jump through the hook and catch it on the way down.
+  Tap("Jump");
+  ASSERT_TRUE(FramesUntil([&] { return Hero()->GetHungState(); }, 120)) << HeroAt().y;
+  eng::GameObject* hook = eng::Find("hook_b_1");
+  EXPECT_EQ(HeroObject()->transform().parent(), hook);
+  EXPECT_EQ(level->GetObjHook(), hook);
+  const eng::Vec3 hanging = HeroAt();
+  for (int i = 0; i < 20; ++i) Frame();
+  EXPECT_NEAR(HeroAt().y, hanging.y, 1e-3f);  // no gravity while hanging
+  eng::Vec2 scale = HeroObject()->transform().lossyScale();
+  EXPECT_NEAR(scale.x, 1, 1e-3f);
+  EXPECT_NEAR(scale.y, 1, 1e-3f);
+
+  // Down + Jump only drops: back under the plane and down to the ground.
+  Press("Down");
+  Frame();
+  Tap("Jump");
+  Release("Down");
+  EXPECT_FALSE(Hero()->GetHungState());
+  EXPECT_EQ(HeroObject()->transform().parent(), eng::Find("50_plane"));
+  ASSERT_TRUE(FramesUntil([&] { return Grounded() && HeroAt().y < hanging.y - 1; }, 120));
+  EXPECT_NEAR(HeroAt().y, groundY, 0.1f);
+  EXPECT_NEAR(HeroAt().x, hanging.x, 0.05f);
+
+  EXPECT_EQ(LevelWarnings(), std::vector<std::string>{});
+}
+
+}  // namespace
