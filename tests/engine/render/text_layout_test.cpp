@@ -98,7 +98,9 @@ TEST(TextLayoutTest, BreaksCjkBetweenCharactersButNotBeforeClosingPunctuation) {
   for (const auto& line : Lines(mixed)) {
     bool whole = line.find("cat") != std::string::npos;
     linesWithCat += whole;
-    if (!whole) EXPECT_EQ(line.find_first_of("cat"), std::string::npos) << "'cat' split in: " << line;
+    if (!whole) {
+      EXPECT_EQ(line.find_first_of("cat"), std::string::npos) << "'cat' split in: " << line;
+    }
   }
   EXPECT_EQ(linesWithCat, 1);
 }

@@ -44,6 +44,7 @@ TEST_F(RectTransformTest, AnchorsPivotPositionAndSizeDeltaPlaceTheRect) {
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(box[i], c.box[i], 1e-3) << "case box[" << i << "]";
     EXPECT_FLOAT_EQ(rt->rect().width, c.box[2] - c.box[0]);
     Destroy(o);
+    Frames(1);
   }
 }
 
@@ -77,6 +78,7 @@ TEST_F(RectTransformTest, OffsetsReadAndWriteTheCornerDistances) {
     EXPECT_EQ(rt->offsetMax(), (Vec2{-30, -40}));
     EXPECT_EQ(CanvasBox(o), (std::array<float, 4>{10, 20, 370, 260}));
     Destroy(o);
+    Frames(1);
   }
 }
 
