@@ -92,6 +92,13 @@ bool RenderSystem::MakeHeadlessTarget() {
   return true;
 }
 
+void RenderSystem::RemakeWindowTarget() {
+  cache_.reset();
+  if (frameTexture_) SDL_DestroyTexture(frameTexture_);
+  frameTexture_ = nullptr;
+  if (!MakeWindowTarget()) cache_ = std::make_unique<TextureCache>(renderer_);  // draws straight to the window
+}
+
 void RenderSystem::DestroyTargets() {
   cache_.reset();  // textures go before their renderer
   if (frameTexture_) SDL_DestroyTexture(frameTexture_);
@@ -113,10 +120,7 @@ void RenderSystem::SetResolution(int width, int height) {
   width_ = w;
   height_ = h;
   if (window_) {
-    cache_.reset();
-    if (frameTexture_) SDL_DestroyTexture(frameTexture_);
-    frameTexture_ = nullptr;
-    if (!MakeWindowTarget()) cache_ = std::make_unique<TextureCache>(renderer_);
+    RemakeWindowTarget();
   } else {
     DestroyTargets();
     MakeHeadlessTarget();
@@ -167,6 +171,10 @@ void RenderSystem::DrawFrame() {
 }
 
 void RenderSystem::PresentToWindow() {
+  if (!frameTexture_) {  // no frame texture: the frame went straight to the window
+    SDL_RenderPresent(renderer_);
+    return;
+  }
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -185,8 +193,10 @@ void RenderSystem::HandleWindowEvent(const SDL_Event& event) {
     bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT);
     if (key == SDLK_F11 || altEnter) SetFullscreen(!fullscreen_);
   }
-  // Resizes need nothing: the letterbox is worked out from the output size
-  // every frame.
+  // A lost device takes every texture with it; they are all made again
+  // lazily. Resizes need nothing: the letterbox is worked out from the output
+  // size every frame.
+  if (event.type == SDL_RENDER_DEVICE_RESET) RemakeWindowTarget();
 }
 
 void RenderSystem::SetFullscreen(bool on) {

@@ -64,9 +64,9 @@ class RenderSystem : public EngineSystem {
   int width() const { return width_; }
   int height() const { return height_; }
 
-  // Window and key events from the input system's pump: resizes are picked
-  // up, F11 and Alt+Enter toggle fullscreen. Other events are ignored, so the
-  // pump may pass every event.
+  // Window and key events from the input system's pump: F11 and Alt+Enter
+  // toggle fullscreen, a lost render device is recovered. Other events are
+  // ignored, so the pump may pass every event. Does nothing headless.
   void HandleWindowEvent(const SDL_Event& event);
   void SetFullscreen(bool on);
   bool fullscreen() const { return fullscreen_; }
@@ -92,6 +92,7 @@ class RenderSystem : public EngineSystem {
   bool OpenWindow();
   bool MakeHeadlessTarget();
   bool MakeWindowTarget();
+  void RemakeWindowTarget();
   void DrawFrame();
   void PresentToWindow();
   void DestroyTargets();
