@@ -83,4 +83,8 @@ inline RoutineAwaiter WaitUntil(std::function<bool()> predicate) {
   return {{RoutineWait::Kind::Predicate, 0, nullptr, std::move(predicate)}};
 }
 
+// A routine that waits `seconds` of scaled time, then runs action once.
+// The action is held by the routine itself, so it may capture by value.
+Routine DelayedAction(float seconds, std::function<void()> action);
+
 }  // namespace eng

@@ -13,7 +13,9 @@ class Platform {
   // "\n" here; "\r\n" on Windows.
   static std::string lineEnd();
   // $XDG_DATA_HOME/cat-islands (default ~/.local/share/cat-islands), unless
-  // overridden by CAT_ISLANDS_DATA_DIR or SetDataFolderOverride (--data-dir).
+  // overridden by CAT_ISLANDS_DATA_DIR or SetDataFolderOverride (--data-dir);
+  // the override wins over the variable, and "" clears it. The folder is not
+  // created here.
   static std::string applicationDataFolder();
   // The same folder on desktop.
   static std::string persistentDataFolder();
@@ -23,10 +25,14 @@ class Platform {
   // "" when unknown.
   static std::string systemLanguage();
   // Screen in pixels and DPI (0 when unknown); headless 1280x720, settable.
+  // In windowed runs the current display mode once the renderer has video
+  // up, unless SetScreen was called. SetScreen ignores sizes below 1 and a
+  // negative DPI (with a warning); ResetScreen forgets what was set.
   static int screenWidth();
   static int screenHeight();
   static float screenDpi();
   static void SetScreen(int width, int height, float dpi);
+  static void ResetScreen();
 };
 
 }  // namespace eng

@@ -152,5 +152,17 @@ TEST_F(TimeAndCallsTest, RoutinesWaitForFramesAndScaledSecondsAndEndWithTheirCom
   Frames(60);  // the frame is freed without resuming; ASan would flag a resume
 }
 
+TEST_F(TimeAndCallsTest, DelayedActionRunsOnceAfterScaledSeconds) {
+  auto* w = CreateObject("w")->AddComponent<Waiter>();
+  int runs = 0;
+  w->StartCoroutine(DelayedAction(0.25f, [&runs] { ++runs; }), "delay");
+  Frames(14);
+  EXPECT_EQ(runs, 0);
+  Frames(2);
+  EXPECT_EQ(runs, 1);
+  Frames(30);
+  EXPECT_EQ(runs, 1);
+}
+
 }  // namespace
 }  // namespace eng::test

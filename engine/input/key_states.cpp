@@ -1,0 +1,29 @@
+#include "engine/input/key_states.h"
+
+namespace eng {
+
+void KeyStates::BeginFrame() {
+  down_.reset();
+  up_.reset();
+  presses_.clear();
+}
+
+void KeyStates::Press(int key) {
+  if (!Valid(key) || key == Key::None || held_[key]) return;
+  held_[key] = true;
+  down_[key] = true;
+  presses_.push_back(key);
+}
+
+void KeyStates::Release(int key) {
+  if (!Valid(key) || !held_[key]) return;
+  held_[key] = false;
+  up_[key] = true;
+}
+
+void KeyStates::ReleaseAll() {
+  for (int key = 0; key < kKeyCodeLimit; ++key)
+    if (held_[key]) Release(key);
+}
+
+}  // namespace eng

@@ -1,0 +1,13 @@
+#include "anim_test_support.h"
+
+namespace eng::test {
+
+std::vector<std::string>& AnimEventRecorder::Calls() {
+  static std::vector<std::string> calls;
+  return calls;
+}
+
+ENG_REGISTER_COMPONENT(AnimEventRecorder);
+ENG_REGISTER_COMPONENT(AnimTestVisual);
+
+}  // namespace eng::test

@@ -1,0 +1,6 @@
+#include "input_probe.h"
+
+namespace eng::test {
+ENG_REGISTER_COMPONENT(InputProbe);
+ENG_REGISTER_COMPONENT(LateInputProbe);
+}  // namespace eng::test
