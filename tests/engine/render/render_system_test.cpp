@@ -10,6 +10,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/world.h"
+#include "engine/input/sdl_event_hub.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -205,16 +206,22 @@ TEST(RenderSystemWindowTest, WindowPointsMapThroughTheLetterbox) {
   ASSERT_TRUE(render.ReadPixel(10, 10, p));
   EXPECT_EQ(p.b, 255);
 
+  // The fullscreen keys arrive through the input system's event hub and are
+  // kept from the game; other keys pass.
   SDL_Event f11{};
   f11.type = SDL_KEYDOWN;
   f11.key.keysym.sym = SDLK_F11;
-  render.HandleWindowEvent(f11);
+  EXPECT_TRUE(SdlEventHub::Dispatch(f11));
   EXPECT_TRUE(render.fullscreen());
   SDL_Event altEnter{};
   altEnter.type = SDL_KEYDOWN;
   altEnter.key.keysym.sym = SDLK_RETURN;
   altEnter.key.keysym.mod = KMOD_LALT;
-  render.HandleWindowEvent(altEnter);
+  EXPECT_TRUE(SdlEventHub::Dispatch(altEnter));
+  EXPECT_FALSE(render.fullscreen());
+  SDL_Event enter = altEnter;
+  enter.key.keysym.mod = KMOD_NONE;
+  EXPECT_FALSE(SdlEventHub::Dispatch(enter));
   EXPECT_FALSE(render.fullscreen());
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input_system.h"
 #include "engine/render/camera.h"
 #include "tests/engine/ui/ui_test_scene.h"
 
@@ -201,6 +202,25 @@ TEST_F(PointerTest, ButtonCallsAreReadFromSceneFiles) {
   ui().SimulateClick(P(50, 50));
   EXPECT_EQ(Find("recorder")->GetComponent<UiPointerTestRecorder>()->calls,
             (std::vector<std::string>{"record:go"}));
+}
+
+TEST_F(PointerTest, TheRealPointerClicksThroughTheInputSystem) {
+  GameObject* canvas = MakeCanvas();
+  int clicks = 0;
+  MakeButton(canvas, "A", {0, 0}, {100, 100}, &clicks);
+  InputSystem& input = engine().GetSystem<InputSystem>();
+  input.InjectPointer(P(50, 50), true);
+  Frames(1);
+  EXPECT_EQ(clicks, 0);
+  input.InjectPointer(P(60, 60), false);
+  Frames(1);
+  EXPECT_EQ(clicks, 1);
+  // Pressed here, released elsewhere: nothing.
+  input.InjectPointer(P(50, 50), true);
+  Frames(1);
+  input.InjectPointer(P(250, 250), false);
+  Frames(1);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(PointerTest, WorldSpaceCanvasesAreHitThroughTheCamera) {
