@@ -3,8 +3,12 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/scene_loader.h"
 #include "engine/engine.h"
+#include "engine/input/input_system.h"
+#include "engine/platform/platform.h"
+#include "engine/render/render_system.h"
 
 namespace cat {
 
@@ -33,6 +37,13 @@ int RunGame(const CommandLine& cmd) {
   eng::EngineConfig config;
   config.headless = cmd.headless;
   eng::Engine engine(config);
+  if (!cmd.dataDir.empty()) eng::Platform::SetDataFolderOverride(cmd.dataDir);
+  // The devices exist before the first scene wakes, so every component finds
+  // them ready (and the window drains its events from the first frame on).
+  auto& input = engine.GetSystem<eng::InputSystem>();
+  auto& render = engine.GetSystem<eng::RenderSystem>();
+  engine.GetSystem<eng::AudioSystem>();
+  if (!cmd.script.empty() && !input.LoadScript(cmd.script)) return 2;
   std::string scene = cmd.scene.empty() ? kFirstScene : cmd.scene;
   if (!eng::SceneLoader::SceneExists(scene)) {
     eng::Log::Error("unknown scene '" + scene + "'");
@@ -44,8 +55,13 @@ int RunGame(const CommandLine& cmd) {
   } else {
     RunWindowed(engine, cmd.frames);
   }
+  int code = 0;
+  if (!cmd.screenshot.empty() && !render.SaveScreenshot(cmd.screenshot)) {
+    eng::Log::Error("cannot write the screenshot " + cmd.screenshot);
+    code = 1;
+  }
   engine.Quit();
-  return 0;
+  return code;
 }
 
 }  // namespace cat

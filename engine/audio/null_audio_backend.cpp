@@ -72,7 +72,7 @@ void NullAudioBackend::SetVolume(VoiceId voice, float volume) {
 bool NullAudioBackend::IsPlaying(VoiceId voice) {
   Voice* v = Live(voice);
   if (!v || v->paused) return false;
-  return v->loop ? v->lengthMs > 0 : ElapsedMs(*v) < v->lengthMs;
+  return v->loop || ElapsedMs(*v) < v->lengthMs;
 }
 
 bool NullAudioBackend::IsPaused(VoiceId voice) {

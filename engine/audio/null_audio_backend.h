@@ -2,7 +2,8 @@
 // The backend that makes no sound: it records every call (tests read them
 // back) and tells whether a voice is still playing from the wall clock
 // (Time::wallClockMilliseconds, injectable through Engine::SetWallClock) and
-// the clip's length.
+// the clip's length. A looping voice plays until stopped; a one-shot clip of
+// unknown length counts as over at once.
 #include <map>
 #include <string>
 #include <vector>

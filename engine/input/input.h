@@ -6,6 +6,11 @@
 // Keys are integers of one fixed numbering (see key_codes.h); pad buttons
 // are keys 330 + n ("JoystickButton0".."JoystickButton19"). A key pressed and
 // released within one frame reports both edges in that frame.
+//
+// The state lives in the engine's InputSystem (input_system.h), made on the
+// first call here; the game makes it at start-up so that the very first
+// frame already pumps the devices. Without an engine every read is
+// "nothing pressed".
 #include <string>
 
 #include "engine/core/math.h"

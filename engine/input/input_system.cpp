@@ -83,6 +83,7 @@ void InputSystem::PlayDueScriptCommands() {
   while (scriptCursor_ < script_.commands.size() && script_.commands[scriptCursor_].frame <= scriptFrame_)
     Apply(script_.commands[scriptCursor_++]);
   ++scriptFrame_;
+  if (!scriptRunning()) Log::Info("input script: played to the end");
 }
 
 void InputSystem::Apply(const ScriptCommand& c) {

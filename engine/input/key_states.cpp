@@ -21,9 +21,4 @@ void KeyStates::Release(int key) {
   up_[key] = true;
 }
 
-void KeyStates::ReleaseAll() {
-  for (int key = 0; key < kKeyCodeLimit; ++key)
-    if (held_[key]) Release(key);
-}
-
 }  // namespace eng

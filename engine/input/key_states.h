@@ -18,8 +18,6 @@ class KeyStates {
   // of a key not held. Codes outside the table are ignored.
   void Press(int key);
   void Release(int key);
-  // Releases everything that is held, with up edges (focus loss).
-  void ReleaseAll();
 
   bool held(int key) const { return Valid(key) && held_[key]; }
   bool wentDown(int key) const { return Valid(key) && down_[key]; }

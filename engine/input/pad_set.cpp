@@ -5,14 +5,12 @@
 namespace eng {
 
 void PadSet::SetRaw(int padId, const PadRawState& raw, KeyStates& keys) {
-  Pad& pad = pads_[padId];
-  pad.raw = raw;
-  pad.reading = ReadPad(raw);
+  pads_[padId] = ReadPad(raw);
   SyncButtons(keys);
 }
 
 void PadSet::SetReading(int padId, const PadReading& reading, KeyStates& keys) {
-  pads_[padId].reading = reading;
+  pads_[padId] = reading;
   SyncButtons(keys);
 }
 
@@ -25,16 +23,11 @@ void PadSet::Clear(KeyStates& keys) {
   SyncButtons(keys);
 }
 
-const PadRawState* PadSet::FindRaw(int padId) const {
-  auto it = pads_.find(padId);
-  return it == pads_.end() ? nullptr : &it->second.raw;
-}
-
 float PadSet::Axis(int index) const {
   if (index < 0 || index >= kPadAxisCount) return 0;
   float best = 0;
   for (auto& [id, pad] : pads_) {
-    float v = pad.reading.axes[index];
+    float v = pad.axes[index];
     if (std::fabs(v) > std::fabs(best)) best = v;
   }
   return best;
@@ -43,7 +36,7 @@ float PadSet::Axis(int index) const {
 void PadSet::SyncButtons(KeyStates& keys) {
   for (int b = 0; b < kPadButtonCount; ++b) {
     bool any = false;
-    for (auto& [id, pad] : pads_) any = any || pad.reading.buttons[b];
+    for (auto& [id, pad] : pads_) any = any || pad.buttons[b];
     if (any == held_[b]) continue;
     held_[b] = any;
     if (any) keys.Press(PadButtonKey(b));

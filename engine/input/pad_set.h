@@ -22,19 +22,13 @@ class PadSet {
   void Remove(int padId, KeyStates& keys);
   void Clear(KeyStates& keys);
 
-  bool Has(int padId) const { return pads_.count(padId) != 0; }
-  const PadRawState* FindRaw(int padId) const;
   int count() const { return static_cast<int>(pads_.size()); }
   // Axis index 0..7 ("Axis1".."Axis8"); 0 outside that range.
   float Axis(int index) const;
 
  private:
-  struct Pad {
-    PadRawState raw;
-    PadReading reading;
-  };
   void SyncButtons(KeyStates& keys);
-  std::map<int, Pad> pads_;
+  std::map<int, PadReading> pads_;
   std::array<bool, kPadButtonCount> held_{};
 };
 

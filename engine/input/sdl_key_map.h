@@ -1,6 +1,7 @@
 #pragma once
 // SDL keycodes to the game's key numbering (key_codes.h).
 #include <SDL2/SDL_keycode.h>
+#include <SDL2/SDL_mouse.h>
 
 namespace eng {
 

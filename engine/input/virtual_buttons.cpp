@@ -41,10 +41,6 @@ bool VirtualButtons::Release(const std::string& name) {
   return true;
 }
 
-void VirtualButtons::ReleaseAll() {
-  for (const char* name : kNames) Release(name);
-}
-
 bool VirtualButtons::held(const std::string& name) const {
   int i = IndexOf(name);
   return i >= 0 && buttons_[i].held;

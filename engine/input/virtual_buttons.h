@@ -24,7 +24,6 @@ class VirtualButtons {
   // False for an unknown name.
   bool Press(const std::string& name);
   bool Release(const std::string& name);
-  void ReleaseAll();
 
   bool held(const std::string& name) const;
   bool wentDown(const std::string& name) const;

@@ -65,7 +65,7 @@ void WriteOgg(const fs::path& path, int sampleRate, std::uint64_t samples) {
   PutLe(id, 0, 4);
   id += '\x02';  // channels
   PutLe(id, sampleRate, 4);
-  PutLe(id, 0, 12);
+  id += std::string(12, '\0');  // bitrates
   id += "\xb8\x01";
   std::string f = OggPage(0, id) + OggPage(samples / 2, std::string(100, 'x')) + OggPage(samples, std::string(50, 'y'));
   std::ofstream(path, std::ios::binary) << f;

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
 #include "engine/input/sdl_event_hub.h"
+#include "tests/engine/platform/env_guard.h"
 
 namespace eng::test {
 namespace {
@@ -67,6 +68,22 @@ TEST_F(SdlDeviceTest, HubListenersSeeRawEventsAndMayConsumeThem) {
   EXPECT_TRUE(Input::GetKeyDown(Key::A));
 }
 
+TEST_F(SdlDeviceTest, ListenerMayRemoveItselfWhileItRuns) {
+  int calls = 0;
+  int id = 0;
+  id = SdlEventHub::AddListener([&](const SDL_Event&) {
+    ++calls;
+    SdlEventHub::RemoveListener(id);  // the running call must stay valid
+    return false;
+  });
+  PushKey(SDLK_b, true);
+  PushKey(SDLK_c, true);
+  engine->RunFrames(1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(Input::GetKeyDown(Key::B));
+  EXPECT_TRUE(Input::GetKeyDown(Key::C));
+}
+
 TEST_F(SdlDeviceTest, QuitEventAsksTheEngineToQuit) {
   SDL_Event e{};
   e.type = SDL_QUIT;
@@ -114,6 +131,79 @@ TEST_F(SdlDeviceTest, HotPluggedPadIsMappedThroughSdlAndReleasedWhenUnplugged) {
   EXPECT_EQ(input->padCount(), 0);
   EXPECT_TRUE(Input::GetKeyUp(Key::JoystickButton0 + 1));
   EXPECT_FLOAT_EQ(Input::GetAxis("Axis2"), 0.0f);
+}
+
+}  // namespace
+}  // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+// A virtual joystick SDL has no mapping for, unless one is supplied.
+int AttachPlainJoystick() {
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_UNKNOWN;
+  desc.naxes = 2;
+  desc.nbuttons = 10;
+  desc.nhats = 1;
+  desc.vendor_id = 0x1234;
+  desc.product_id = 0x5678;
+  desc.name = "plain stick";
+  return SDL_JoystickAttachVirtualEx(&desc);
+}
+
+SDL_Joystick* Opened(int device) { return SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device)); }
+
+std::unique_ptr<Engine> WindowedEngine() {
+  EngineConfig config;
+  config.headless = false;
+  return std::make_unique<Engine>(config);
+}
+
+TEST(SdlUnmappedPad, UsesRawButtonsUntilAMappingComesFromTheEnvironment) {
+  LogCapture log;
+  std::string guid;
+  {
+    auto engine = WindowedEngine();
+    engine->GetSystem<InputSystem>();
+    int device = AttachPlainJoystick();
+    ASSERT_GE(device, 0) << SDL_GetError();
+    engine->RunFrames(1);
+    ASSERT_TRUE(log.Contains("no mapping, raw buttons"));
+    SDL_Joystick* stick = Opened(device);
+    ASSERT_NE(stick, nullptr);
+    SDL_JoystickSetVirtualButton(stick, 3, 1);
+    SDL_JoystickSetVirtualHat(stick, 0, SDL_HAT_DOWN);
+    engine->RunFrames(1);
+    EXPECT_TRUE(Input::GetKeyDown(Key::JoystickButton0 + 3));
+    EXPECT_FLOAT_EQ(Input::GetAxis("Axis8"), 1.0f);
+    char text[64];
+    SDL_JoystickGetGUIDString(SDL_JoystickGetGUID(stick), text, sizeof text);
+    guid = text;
+    SDL_JoystickDetachVirtual(device);
+    engine->RunFrames(1);
+  }
+  // Raw button 0 becomes the south face button, raw button 3 the west one.
+  std::string mapping = guid + ",plain stick,a:b0,x:b3,leftx:a0,lefty:a1,";
+  EnvGuard env;
+  env.Set("SDL_GAMECONTROLLERCONFIG", mapping);
+  {
+    auto engine = WindowedEngine();
+    engine->GetSystem<InputSystem>();
+    int device = AttachPlainJoystick();
+    ASSERT_GE(device, 0) << SDL_GetError();
+    engine->RunFrames(1);
+    EXPECT_EQ(engine->GetSystem<InputSystem>().padCount(), 1);
+    SDL_Joystick* stick = Opened(device);
+    ASSERT_NE(stick, nullptr);
+    SDL_JoystickSetVirtualButton(stick, 3, 1);
+    engine->RunFrames(1);
+    EXPECT_TRUE(Input::GetKeyDown(Key::JoystickButton0 + 0)) << "mapped west";
+    EXPECT_FALSE(Input::GetKey(Key::JoystickButton0 + 3));
+    SDL_JoystickDetachVirtual(device);
+    engine->RunFrames(1);
+  }
 }
 
 }  // namespace
