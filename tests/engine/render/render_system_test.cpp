@@ -151,6 +151,37 @@ TEST_F(RenderSystemTest, NegativeScaleAndFlipYMirrorTheSprite) {
   }
 }
 
+TEST_F(RenderSystemTest, NegativeScaleAndFlipXMirrorTheSpriteSideways) {
+  // A picture red on the left half, green on the right.
+  std::string path = ::testing::TempDir() + "/render_system_test_halves.png";
+  SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Rect left{0, 0, 50, 100}, right{50, 0, 50, 100};
+  SDL_FillRect(img, &left, SDL_MapRGBA(img->format, 255, 0, 0, 255));
+  SDL_FillRect(img, &right, SDL_MapRGBA(img->format, 0, 255, 0, 255));
+  ASSERT_EQ(IMG_SavePNG(img, path.c_str()), 0);
+  SDL_FreeSurface(img);
+  render().SetResolution(320, 180);
+  AddCamera();
+  auto* r = CreateObject("halves")->AddComponent<SpriteRenderer>();
+  r->sprite = Sprite::MakeFromFile("halves", path);
+  struct Case {
+    float scaleX;
+    bool flipX;
+    bool redOnLeft;
+  } cases[] = {{1, false, true}, {-1, false, false}, {1, true, false}, {-1, true, true}};
+  for (const Case& c : cases) {
+    r->transform().setLocalScale({c.scaleX, 1, 1});
+    r->flipX = c.flipX;
+    Frames(1);
+    FrameProbe frame(render());
+    EXPECT_TRUE(Near(frame.At(130, 90), c.redOnLeft ? 255 : 0, c.redOnLeft ? 0 : 255, 0))
+        << "scaleX " << c.scaleX << " flipX " << c.flipX;
+    EXPECT_TRUE(Near(frame.At(190, 90), c.redOnLeft ? 0 : 255, c.redOnLeft ? 255 : 0, 0))
+        << "scaleX " << c.scaleX << " flipX " << c.flipX;
+  }
+  std::remove(path.c_str());
+}
+
 TEST_F(RenderSystemTest, CameraMapsWorldToScreenAndBack) {
   render().SetResolution(640, 360);
   auto* cam = CreateObject("Camera")->AddComponent<Camera>();
