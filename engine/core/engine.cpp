@@ -483,6 +483,9 @@ Scene* Engine::Internals::AddScene(const std::string& name, std::vector<std::sha
 }
 
 void Engine::Internals::UnloadSceneNow(Scene& scene) {
+  // Objects destroyed earlier this frame are finished first: once the scene
+  // is gone their parents are gone too.
+  FlushDestroyQueue();
   scene.loaded_ = false;
   auto roots = scene.roots_;
   for (auto& r : roots) MarkDestroyed(*r);
