@@ -1,0 +1,124 @@
+#pragma once
+// The state behind PhysicsWorld, shared by its source files:
+//   physics_world.cpp   lifetime, registries, step
+//   world_sync.cpp      transforms and component settings into Box2D, poses back
+//   world_contacts.cpp  contact filter, one-way platforms, pair gathering
+//   world_dispatch.cpp  the contact calls
+//   world_queries.cpp   overlap queries and ignored pairs
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/detail/contact_tracker.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody2d.h"
+
+namespace eng::physics_detail {
+
+// Where a collider's fixtures live.
+enum class Binding {
+  None,       // takes part in nothing (disabled, or its body is not live)
+  Body,       // on the nearest ancestor Rigidbody2D's body
+  OwnStatic,  // no body above it: on a static body of its own that follows its object
+};
+
+struct ColliderState {
+  Collider2D* collider = nullptr;  // valid while the entry exists (removed by its destructor)
+  std::uint64_t id = 0;
+  bool wanted = false;  // between OnEnable and OnDisable
+  Binding binding = Binding::None;
+  std::uint64_t bodyId = 0;      // the Rigidbody2D, for Binding::Body
+  b2Body* ownBody = nullptr;     // for Binding::OwnStatic
+  std::vector<b2Fixture*> fixtures;
+  Affine2 toBody;                // object-local to body frame, as built
+  unsigned long long stamp = ~0ull;  // transform change stamp last looked at
+  std::uint64_t epoch = 0;       // binding last resolved at this world epoch
+  bool built = false;
+  bool geometryDirty = true;
+  bool filterDirty = false;
+  bool oneWay = false;           // a platform effector uses it
+  b2Vec2 localUp{0, 1};          // the object's up in the body frame
+
+  b2Body* body() const;
+};
+
+struct BodyState {
+  Rigidbody2D* rb = nullptr;  // valid while the entry exists
+  unsigned long long stamp = ~0ull;
+};
+
+// Holds a collider that went away while in a tracked pair, with its object
+// and ancestors, until the Exit calls that still name it have run.
+struct KeptCollider {
+  Collider2D* collider = nullptr;
+  std::vector<std::shared_ptr<const Object>> holds;
+};
+
+inline ColliderState* StateOf(b2Fixture* f) {
+  return f ? reinterpret_cast<ColliderState*>(f->GetUserData().pointer) : nullptr;
+}
+
+// True when the collider may take part right now: enabled, active, not
+// marked for destruction.
+bool TakesPart(const Collider2D* c);
+
+}  // namespace eng::physics_detail
+
+namespace eng {
+
+struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
+  Impl();
+  ~Impl() override;
+
+  std::unique_ptr<b2World> world;
+  std::map<std::uint64_t, physics_detail::ColliderState> colliders;
+  std::map<std::uint64_t, physics_detail::BodyState> bodies;
+  std::set<std::pair<std::uint64_t, std::uint64_t>> ignored;  // (smaller id, larger id)
+  std::set<std::uint64_t> massDirty;
+  std::uint64_t epoch = 1;  // bumped whenever bindings may have to change
+  physics_detail::ContactTracker tracker;
+  std::map<std::uint64_t, physics_detail::KeptCollider> kept;
+  std::map<const b2Contact*, b2Vec2> preSolveVelocity;  // vB - vA before the solver, this step
+  std::map<std::uint64_t, std::pair<b2Vec2, float>> posesBeforeStep;  // by body id
+  bool shutdown = false;
+  bool warnedTimeStep = false;
+
+  // --- world_sync.cpp
+  void Sync();
+  void FollowTransform(physics_detail::BodyState& b);
+  void SyncCollider(physics_detail::ColliderState& s);
+  void ResolveBinding(physics_detail::ColliderState& s);
+  void Build(physics_detail::ColliderState& s);
+  void DropFixtures(physics_detail::ColliderState& s);
+  void Unbind(physics_detail::ColliderState& s);
+  void RemoveBody(Rigidbody2D& rb);
+  void RecordPosesBeforeStep();
+  void WriteBackPoses();
+
+  // --- world_contacts.cpp
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+  void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+  std::map<physics_detail::PairKey, physics_detail::PairInfo> GatherSolidPairs();
+  void GatherTriggerPairs(std::map<physics_detail::PairKey, physics_detail::PairInfo>& pairs);
+  Ref<GameObject> BodyObjectOf(const physics_detail::ColliderState& s) const;
+  std::vector<b2Fixture*> FixturesNear(const b2AABB& box) const;
+
+  // --- world_dispatch.cpp
+  void Dispatch(const std::vector<physics_detail::ContactEvent>& events);
+  Collider2D* ColliderMemory(std::uint64_t id) const;
+  void Keep(Collider2D& c);
+  void ReleaseKept();
+
+  // --- world_queries.cpp
+  bool Ignores(std::uint64_t a, std::uint64_t b) const;
+};
+
+}  // namespace eng
