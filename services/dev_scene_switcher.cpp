@@ -1,5 +1,7 @@
 #include "services/dev_scene_switcher.h"
 
+#include "services/model_audio.h"
+
 #include <vector>
 
 #include "engine/core/log.h"
@@ -9,6 +11,13 @@ ENG_REGISTER_COMPONENT(DevSceneSwitcher);
 
 void DevSceneSwitcher::Start() {
   eng::GameObject* services = eng::Find(GlobalManager::ObjectName);
+  // Until the real menu and levels start their own themes, the running
+  // scene's theme plays from here.
+  if (playTheme && services) {
+    auto* audio = services->GetComponent<ModelAudio>();
+    auto* manager = services->GetComponent<GlobalManager>();
+    if (audio && manager) audio->ThemePlay(manager->GetNextScene());
+  }
   modelInput_ = services ? services->GetComponent<ModelInput>() : nullptr;
   if (!modelInput_) {
     eng::Log::Warning("DevSceneSwitcher: no ModelInput on 'global_manager'; Jump does nothing here");

@@ -4,7 +4,7 @@
 // switch before the main menu and the level controller exist: while its scene
 // runs, a press of the virtual button "Jump" (keyboard W by default, pad
 // button 2 or the on-screen "Jump") calls SetNextScene(targetScene) and
-// SwitchScene on the scene manager.
+// SwitchScene on the scene manager. It also starts the running scene's theme.
 //
 // It listens through a handler layer of the input service, pushed at its
 // start step and popped when it is destroyed (only if that layer is still
@@ -23,6 +23,7 @@ class DevSceneSwitcher : public eng::Component {
   template <class T>
   static void Describe(eng::TypeBuilder<T>& t) {
     t.field("targetScene", &T::targetScene);
+    t.field("playTheme", &T::playTheme);
     t.method("SwitchToTarget", &T::SwitchToTarget);
   }
 
@@ -32,6 +33,7 @@ class DevSceneSwitcher : public eng::Component {
   void SwitchToTarget();
 
   MainConsts::LevelNames targetScene = MainConsts::LevelNames::menu;  // scene-set
+  bool playTheme = true;  // scene-set: play the running scene's theme at start
 
  private:
   eng::Ref<ModelInput> modelInput_;

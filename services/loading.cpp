@@ -21,10 +21,7 @@ void Loading::Start() {
   modelInput = services ? services->GetComponent<ModelInput>() : nullptr;
   if (!modelInput) eng::Log::Warning("Loading: no ModelInput on 'global_manager'; input stays as it is");
 
-  // A scene file cannot name an Image's own "type" (the component entry's
-  // "type" key is the component type), so the bar is made a filled image here.
-  if (progressFill) progressFill->type = eng::ImageType::Filled;
-  else eng::Log::Warning("Loading: no progressFill; the bar is not shown");
+  if (!progressFill) eng::Log::Warning("Loading: no progressFill; the bar is not shown");
   if (!progressPercent) eng::Log::Warning("Loading: no progressPercent; the percentage is not shown");
 
   SetProgressBar(0);

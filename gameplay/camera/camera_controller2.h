@@ -112,7 +112,7 @@ class CameraController2 : public eng::Component {
   CameraLevelLink* levelLink() const;
 
  private:
-  // One following step (Algorithms of the camera: mean, ease, clamp, apply).
+  // One following step: the targets' mean, the easing, the clamp, the apply.
   void FollowStep();
   void ClampToRange();
   // Moves the camera to (newPosX, newPosY), depth kept, and updates the

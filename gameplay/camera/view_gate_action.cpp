@@ -23,6 +23,9 @@ void ViewGateAction::Start() {
     eng::Log::Warning(user + ": no BoxCollider2D to use as the gate's trigger");
     return;
   }
+  if (!box->isTrigger())
+    eng::Log::Warning(user + ": the BoxCollider2D is not a trigger, so the hero collides with the gate instead of "
+                             "passing it");
   auto size = LevelRect::SizeOf(gameObject(), user);
   if (!size) return;
   box->setOffset({0, 0});

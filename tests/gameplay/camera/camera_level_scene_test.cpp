@@ -105,6 +105,23 @@ TEST_F(CameraLevelSceneTest, AnObjectWithCollisionsOnScenePassesThroughTheSideBo
   EXPECT_FALSE(log.Contains(eng::LogLevel::Warning, "CollisionsOnScene"));
 }
 
+TEST_F(CameraLevelSceneTest, CollisionsOnSceneEnabledBeforeTheCameraInTheFileStillFindsTheBorders) {
+  eng::SceneLoader::RegisterSceneText("cam_ghost_first", R"({"objects": [
+    {"name": "ghost", "components": [{"type": "BoxCollider2D"},
+       {"type": "CollisionsOnScene", "ownCol": {"ref": "ghost"}}]},
+    {"template": "obj_camera"}]})");
+  ASSERT_NE(eng::LoadScene("cam_ghost_first"), nullptr);
+  auto col = [](const char* name) { return eng::Find(name)->GetComponent<eng::Collider2D>(); };
+  EXPECT_TRUE(eng::Physics2D::GetIgnoreCollision(col("ghost"), col("obj_border_left")));
+  EXPECT_TRUE(eng::Physics2D::GetIgnoreCollision(col("ghost"), col("obj_border_right")));
+  // Disabled and enabled again: the pairs are set once more, harmlessly.
+  auto* pass = eng::Find("ghost")->GetComponent<CollisionsOnScene>();
+  pass->setEnabled(false);
+  pass->setEnabled(true);
+  EXPECT_TRUE(eng::Physics2D::GetIgnoreCollision(col("ghost"), col("obj_border_left")));
+  EXPECT_FALSE(log.Contains(eng::LogLevel::Warning, "CollisionsOnScene"));
+}
+
 TEST_F(CameraLevelSceneTest, CollisionsOnSceneWithoutBordersWarnsAndGoesOn) {
   eng::GameObject* ghost = eng::CreateObject("ghost");
   ghost->SetActive(false);

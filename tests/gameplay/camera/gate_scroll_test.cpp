@@ -101,6 +101,17 @@ TEST_F(GateScrollTest, GateFitsItsTriggerToTheRectangle) {
   auto* box = gate->gameObject()->GetComponent<eng::BoxCollider2D>();
   EXPECT_EQ(box->offset(), eng::Vec2(0, 0));
   EXPECT_EQ(box->size(), eng::Vec2(20, 200));
+  EXPECT_FALSE(log.Contains(eng::LogLevel::Warning, "ViewGateAction"));
+}
+
+TEST_F(GateScrollTest, ASolidGateColliderIsReported) {
+  level = Level();
+  a = Block("block_a", {0, 0}, {800, 200});
+  b = Block("block_b", {8, 0}, {800, 200});
+  gate = Gate("gate", {4, 0}, {20, 200}, a, b);
+  gate->gameObject()->GetComponent<eng::BoxCollider2D>()->setIsTrigger(false);
+  camera = Camera({0, 0});
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "is not a trigger"));
 }
 
 TEST_F(GateScrollTest, TouchingTheGateStopsPlayAndAimsAtTheNearEdgeOfTheNewBlock) {

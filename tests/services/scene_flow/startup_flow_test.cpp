@@ -10,6 +10,7 @@
 
 #include "scene_flow_fixture.h"
 #include "services/logo.h"
+#include "services/model_audio.h"
 
 using namespace scene_flow_test;
 
@@ -49,6 +50,14 @@ TEST_F(StartupFlowTest, LogoReachesTheMenuThroughItsClipEvent) {
   EXPECT_EQ(Services(), services) << "the logo's services object lasts";
   EXPECT_EQ(eng::CountLive<GlobalManager>(), 1);
   EXPECT_EQ(Manager()->GetNextScene(), LevelNames::menu);
+  Frames(2);
+  auto* audio = services->GetComponent<ModelAudio>();
+  ASSERT_NE(audio, nullptr);
+  eng::AudioSource* theme = audio->audTheme.get();
+  ASSERT_NE(theme, nullptr);
+  EXPECT_TRUE(theme->isPlaying());
+  ASSERT_NE(theme->clip, nullptr);
+  EXPECT_EQ(theme->clip->name(), "theme_menu");
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 0);
   EXPECT_EQ(log.Count(eng::LogLevel::Warning), 0);
 }
