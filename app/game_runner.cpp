@@ -9,6 +9,7 @@
 #include "engine/input/input_system.h"
 #include "engine/platform/platform.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/ui_system.h"
 
 namespace cat {
 
@@ -42,6 +43,7 @@ int RunGame(const CommandLine& cmd) {
   // them ready (and the window drains its events from the first frame on).
   auto& input = engine.GetSystem<eng::InputSystem>();
   auto& render = engine.GetSystem<eng::RenderSystem>();
+  engine.GetSystem<eng::UiSystem>();
   engine.GetSystem<eng::AudioSystem>();
   if (!cmd.script.empty() && !input.LoadScript(cmd.script)) return 2;
   std::string scene = cmd.scene.empty() ? kFirstScene : cmd.scene;

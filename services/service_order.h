@@ -13,4 +13,11 @@ inline constexpr int Input = -200;
 // The slot model, audio, texts and the other lasting services.
 inline constexpr int Services = -100;
 
+// The per-level models of a level scene (ModelAbility, ModelLifes). Not on
+// the services object: they belong here because their start steps must run
+// before the level controller's, which reads them at once (so the controller
+// keeps an order above this one; the engine default 0 does), and after the
+// slot model's, whose current slot they read.
+inline constexpr int LevelModels = -50;
+
 }  // namespace ServiceOrder

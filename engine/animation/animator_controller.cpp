@@ -29,13 +29,7 @@ std::map<std::string, std::shared_ptr<AnimatorController>>& Cache() {
 }
 
 std::string ContentDir() {
-  if (Engine::exists()) return Engine::current().contentDir();
-  if (const char* env = std::getenv("CAT_ISLANDS_CONTENT"); env && *env) return env;
-#ifdef CAT_CONTENT_DIR
-  return CAT_CONTENT_DIR;
-#else
-  return "content";
-#endif
+  return Engine::exists() ? Engine::current().contentDir() : Engine::DefaultContentDir();
 }
 
 // Asset names are plain relative names; anything that could leave the

@@ -1,6 +1,7 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -18,8 +19,13 @@ namespace {
 Engine* g_current = nullptr;
 constexpr double kMaxFrameDelta = 1.0 / 3.0;  // a hitch slows the game instead of spiralling
 constexpr double kTimeEpsilon = 1e-9;
+// Frame lengths arrive as floats: 0.02f is a hair under the double 0.02 step,
+// so the accumulator tolerates that much error before it drops a step.
+constexpr double kStepEpsilon = 1e-5;
 
-std::string DefaultContentDir() {
+}  // namespace
+
+std::string Engine::DefaultContentDir() {
   if (const char* env = std::getenv("CAT_ISLANDS_CONTENT"); env && *env) return env;
 #ifdef CAT_CONTENT_DIR
   return CAT_CONTENT_DIR;
@@ -27,6 +33,8 @@ std::string DefaultContentDir() {
   return "content";
 #endif
 }
+
+namespace {
 
 // Calls fn over every component in the kept set and the loaded scenes, in
 // hierarchy pre-order, as a snapshot taken before the first call.
@@ -113,8 +121,9 @@ void Engine::RunFrame(float realDelta) {
 
   // Fixed steps.
   in.accumulator += in.deltaTime;
-  while (in.timeScale > 0 && in.accumulator + kTimeEpsilon >= in.fixedDeltaTime) {
+  while (in.timeScale > 0 && in.accumulator + kStepEpsilon >= in.fixedDeltaTime) {
     in.accumulator -= in.fixedDeltaTime;
+    if (std::fabs(in.accumulator) < kStepEpsilon) in.accumulator = 0;  // no drift from float frames
     in.inFixedStep = true;
     FlushStarts();
     for (auto& ref : SnapshotComponents(in, true))
@@ -474,6 +483,9 @@ Scene* Engine::Internals::AddScene(const std::string& name, std::vector<std::sha
 }
 
 void Engine::Internals::UnloadSceneNow(Scene& scene) {
+  // Objects destroyed earlier this frame are finished first: once the scene
+  // is gone their parents are gone too.
+  FlushDestroyQueue();
   scene.loaded_ = false;
   auto roots = scene.roots_;
   for (auto& r : roots) MarkDestroyed(*r);

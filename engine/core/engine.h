@@ -67,6 +67,9 @@ class Engine {
 
   static Engine& current();
   static bool exists();
+  // The content folder a new engine uses when its config names none:
+  // CAT_ISLANDS_CONTENT, else the source tree's content folder.
+  static std::string DefaultContentDir();
 
   const EngineConfig& config() const { return config_; }
   const std::string& contentDir() const { return contentDir_; }

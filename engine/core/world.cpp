@@ -205,7 +205,9 @@ void Engine::Internals::ClearPrototypeFlag(GameObject& o) {
   walk(o);
 }
 
-GameObject* Instantiate(GameObject* original, GameObject* parent) {
+namespace {
+// A detached, still sleeping copy named as instances are; null for a bad original.
+std::shared_ptr<GameObject> MakeInstanceCopy(GameObject* original) {
   if (!original || original->destroyed()) {
     Log::Error("Instantiate: the original is null or destroyed");
     return nullptr;
@@ -214,21 +216,22 @@ GameObject* Instantiate(GameObject* original, GameObject* parent) {
   auto copy = in.CloneDetached(*original);
   copy->setName(original->name() + "(Clone)");
   in.ClearPrototypeFlag(*copy);
-  in.AttachAndWake(copy, parent);
+  return copy;
+}
+}  // namespace
+
+GameObject* Instantiate(GameObject* original, GameObject* parent) {
+  auto copy = MakeInstanceCopy(original);
+  if (!copy) return nullptr;
+  In().AttachAndWake(copy, parent);
   return copy.get();
 }
 
 GameObject* Instantiate(GameObject* original, Vec3 position, float rotation, GameObject* parent) {
-  if (!original || original->destroyed()) {
-    Log::Error("Instantiate: the original is null or destroyed");
-    return nullptr;
-  }
-  Engine::Internals& in = In();
-  auto copy = in.CloneDetached(*original);
-  copy->setName(original->name() + "(Clone)");
-  in.ClearPrototypeFlag(*copy);
-  in.PlaceDetached(*copy, parent, position, rotation);
-  in.AttachAndWake(copy, parent);
+  auto copy = MakeInstanceCopy(original);
+  if (!copy) return nullptr;
+  In().PlaceDetached(*copy, parent, position, rotation);
+  In().AttachAndWake(copy, parent);
   return copy.get();
 }
 

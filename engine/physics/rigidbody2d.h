@@ -54,8 +54,10 @@ class Rigidbody2D : public Component {
   ~Rigidbody2D() override;
 
   RigidbodyType2D bodyType() const { return bodyType_; }
-  // Switchable at any time; keeps mass, contacts and trigger overlaps (no
-  // Exit/Enter calls come from the switch itself).
+  // Switchable at any time, mass kept. The switch itself makes no Exit or
+  // Enter: trigger overlaps carry on, and a solid contact only ends when the
+  // new type cannot touch the other body at all (no two non-dynamic bodies
+  // make a solid contact).
   void setBodyType(RigidbodyType2D type);
   bool isKinematic() const { return bodyType_ == RigidbodyType2D::Kinematic; }
 

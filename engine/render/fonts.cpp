@@ -66,6 +66,7 @@ FontLibrary::FontLibrary() {
     Log::Error("fonts: fontconfig failed to start; text will not draw");
     return;
   }
+  fontconfigReady_ = true;
   for (const char* family : kPrimaryFamilies)
     if (!AddFaceByFamily(family)) Log::Warning(std::string("fonts: face '") + family + "' not installed");
   if (faces_.empty()) Log::Error("fonts: no usable face found; text will not draw");
@@ -76,6 +77,7 @@ FontLibrary::~FontLibrary() {
     if (font) TTF_CloseFont(font);
   fonts_.clear();
   if (ttfReady_) TTF_Quit();
+  if (fontconfigReady_) FcFini();
 }
 
 bool FontLibrary::AddFaceByFamily(const std::string& family) {

@@ -62,6 +62,7 @@ class FontLibrary {
   std::map<char32_t, int> faceByChar_;
   std::map<std::tuple<int, int, int>, TTF_Font*> fonts_;
   bool ttfReady_ = false;
+  bool fontconfigReady_ = false;
 };
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/input/sdl_event_hub.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -30,13 +31,17 @@ SDL_Rect LetterboxRect(int frameW, int frameH, int ow, int oh) {
 
 RenderSystem::RenderSystem() {
   bool headless = !Engine::exists() || Engine::current().config().headless;
-  if (!headless && OpenWindow() && MakeWindowTarget()) return;
+  if (!headless && OpenWindow() && MakeWindowTarget()) {
+    eventListener_ = SdlEventHub::AddListener([this](const SDL_Event& e) { return HandleWindowEvent(e); });
+    return;
+  }
   if (!headless) Log::Error("render: no window could be opened; drawing off-screen instead");
   DestroyTargets();
   MakeHeadlessTarget();
 }
 
 RenderSystem::~RenderSystem() {
+  if (eventListener_ >= 0) SdlEventHub::RemoveListener(eventListener_);
   DestroyTargets();
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -92,6 +97,13 @@ bool RenderSystem::MakeHeadlessTarget() {
   return true;
 }
 
+void RenderSystem::RemakeWindowTarget() {
+  cache_.reset();
+  if (frameTexture_) SDL_DestroyTexture(frameTexture_);
+  frameTexture_ = nullptr;
+  if (!MakeWindowTarget()) cache_ = std::make_unique<TextureCache>(renderer_);  // draws straight to the window
+}
+
 void RenderSystem::DestroyTargets() {
   cache_.reset();  // textures go before their renderer
   if (frameTexture_) SDL_DestroyTexture(frameTexture_);
@@ -113,10 +125,7 @@ void RenderSystem::SetResolution(int width, int height) {
   width_ = w;
   height_ = h;
   if (window_) {
-    cache_.reset();
-    if (frameTexture_) SDL_DestroyTexture(frameTexture_);
-    frameTexture_ = nullptr;
-    if (!MakeWindowTarget()) cache_ = std::make_unique<TextureCache>(renderer_);
+    RemakeWindowTarget();
   } else {
     DestroyTargets();
     MakeHeadlessTarget();
@@ -167,6 +176,10 @@ void RenderSystem::DrawFrame() {
 }
 
 void RenderSystem::PresentToWindow() {
+  if (!frameTexture_) {  // no frame texture: the frame went straight to the window
+    SDL_RenderPresent(renderer_);
+    return;
+  }
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -178,15 +191,20 @@ void RenderSystem::PresentToWindow() {
   SDL_RenderPresent(renderer_);
 }
 
-void RenderSystem::HandleWindowEvent(const SDL_Event& event) {
-  if (!window_) return;
-  if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+bool RenderSystem::HandleWindowEvent(const SDL_Event& event) {
+  if (!window_) return false;
+  if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
     SDL_Keycode key = event.key.keysym.sym;
     bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT);
-    if (key == SDLK_F11 || altEnter) SetFullscreen(!fullscreen_);
+    if (key != SDLK_F11 && !altEnter) return false;
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) SetFullscreen(!fullscreen_);
+    return true;  // both edges, so the game never sees half a key
   }
-  // Resizes need nothing: the letterbox is worked out from the output size
-  // every frame.
+  // A lost device takes every texture with it; they are all made again
+  // lazily. Resizes need nothing: the letterbox is worked out from the output
+  // size every frame.
+  if (event.type == SDL_RENDER_DEVICE_RESET) RemakeWindowTarget();
+  return false;
 }
 
 void RenderSystem::SetFullscreen(bool on) {

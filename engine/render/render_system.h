@@ -14,7 +14,7 @@
 // (sortingOrder, then hierarchy order), then the layers (UI canvases).
 //
 // The system owns SDL video start-up; the input system owns event pumping and
-// hands each window or key event to HandleWindowEvent.
+// offers each event to HandleWindowEvent through SdlEventHub.
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,10 +64,12 @@ class RenderSystem : public EngineSystem {
   int width() const { return width_; }
   int height() const { return height_; }
 
-  // Window and key events from the input system's pump: resizes are picked
-  // up, F11 and Alt+Enter toggle fullscreen. Other events are ignored, so the
-  // pump may pass every event.
-  void HandleWindowEvent(const SDL_Event& event);
+  // Window and key events: F11 and Alt+Enter toggle fullscreen (and are
+  // consumed: true is returned, so they never reach the game as keys), a lost
+  // render device is recovered. Other events are ignored (false). Does
+  // nothing headless. A windowed RenderSystem registers this with
+  // SdlEventHub itself, so the input system's pump delivers every event.
+  bool HandleWindowEvent(const SDL_Event& event);
   void SetFullscreen(bool on);
   bool fullscreen() const { return fullscreen_; }
   void SetWindowTitle(const std::string& title);
@@ -92,6 +94,7 @@ class RenderSystem : public EngineSystem {
   bool OpenWindow();
   bool MakeHeadlessTarget();
   bool MakeWindowTarget();
+  void RemakeWindowTarget();
   void DrawFrame();
   void PresentToWindow();
   void DestroyTargets();
@@ -107,6 +110,7 @@ class RenderSystem : public EngineSystem {
   bool videoStarted_ = false;
   bool fullscreen_ = false;
   long long framesRendered_ = 0;
+  int eventListener_ = -1;
   bool warnedNoCamera_ = false;
 };
 

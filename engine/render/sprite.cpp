@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -91,6 +93,9 @@ std::shared_ptr<Sprite> Sprite::MakePlaceholder(const std::string& id, const Pla
   s->id_ = id;
   s->isPlaceholder_ = true;
   s->art_ = art;
+  // The same limits the drawing applies, so the size never changes on first draw.
+  s->art_.width = std::clamp(art.width, 1, 2048);
+  s->art_.height = std::clamp(art.height, 1, 2048);
   s->pixelsPerUnit_ = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
   return s;
 }

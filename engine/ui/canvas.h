@@ -40,8 +40,8 @@ class Canvas : public Component {
 
   // True when no ancestor carries a Canvas.
   bool isRootCanvas() const;
-  // Canvas units per screen pixel, inverted: the CanvasScaler's factor for
-  // the current resolution, 1 without a scaler or for world-space canvases.
+  // Screen pixels per canvas unit: the CanvasScaler's factor for the current
+  // resolution; 1 without an enabled scaler and for world-space canvases.
   float scaleFactor() const;
 
   // Makes sure the UI system is running once a canvas exists.

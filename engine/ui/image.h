@@ -34,7 +34,7 @@ class Image : public Graphic {
   static void Describe(TypeBuilder<T>& t) {
     Graphic::Describe(t);
     t.field("sprite", &T::sprite);
-    t.field("type", &T::type);
+    t.field("imageType", &T::type);  // "type" names the component itself in files
     t.field("fillMethod", &T::fillMethod);
     t.field("fillOrigin", &T::fillOrigin);
     t.field("fillAmount", &T::fillAmount);

@@ -1,5 +1,11 @@
 // The services object as the content ships it, run headless by the engine.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 #include <stdlib.h>
 
 #include "engine/core/world.h"
@@ -35,7 +41,31 @@ class GlobalManagerSceneTest : public eng::test::EngineTest {
 
 }  // namespace
 
-TEST_F(GlobalManagerSceneTest, FirstStartWritesTheEncipheredDefaultBindings) {
+// Sets the locale variables for one test and puts the old values back.
+class ScopedLocale {
+ public:
+  explicit ScopedLocale(const char* lang) {
+    for (const char* v : kVars) {
+      const char* old = std::getenv(v);
+      saved_.emplace_back(v, old ? std::optional<std::string>(old) : std::nullopt);
+      unsetenv(v);
+    }
+    setenv("LANG", lang, 1);
+  }
+  ~ScopedLocale() {
+    for (auto& [name, value] : saved_) {
+      if (value) setenv(name, value->c_str(), 1);
+      else unsetenv(name);
+    }
+  }
+
+ private:
+  static constexpr const char* kVars[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+TEST_F(GlobalManagerSceneTest, FirstStartWritesTheEncipheredDefaultsWithFiveSlots) {
+  ScopedLocale locale("de_DE.UTF-8");
   ASSERT_NE(eng::LoadScene("services_demo"), nullptr);
   Frames(1);
   ASSERT_NE(Manager(), nullptr);
@@ -49,9 +79,11 @@ TEST_F(GlobalManagerSceneTest, FirstStartWritesTheEncipheredDefaultBindings) {
   ASSERT_FALSE(text.empty());
   auto plain = Crypt::Crypting::Decrypt(text, JsonParser::defaultKeyCrypt);
   ASSERT_TRUE(plain.has_value());
-  // Only the input service is on the object yet: no slots, no language.
-  EXPECT_EQ(*plain, "{" + DefaultSettingsJson().substr(0, DefaultSettingsJson().find(",\"languageConfig\"")) +
-                        ",\"languageConfig\":null},\"slots\":null}");
+  // The default settings with the system's language, then five default slots.
+  std::string expected = DefaultDocumentJson();
+  const std::string english = "\"languageConfig\":\"en\"";
+  expected.replace(expected.find(english), english.size(), "\"languageConfig\":\"de\"");
+  EXPECT_EQ(*plain, expected);
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 0);
 }
 

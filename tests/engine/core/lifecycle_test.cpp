@@ -81,6 +81,19 @@ TEST_F(LifecycleTest, DestroyStopsCallsAndLookupAtOnceAndFinalisesAtFrameEnd) {
   EXPECT_EQ(CountLive<CoreProbe>(), 0);
 }
 
+TEST_F(LifecycleTest, DestroyedChildIsFinishedBeforeItsSceneGoes) {
+  SceneLoader::RegisterSceneText("s", R"({"objects": [{"name": "p", "children": [
+    {"name": "c", "components": [{"type": "CoreProbe", "label": "c"}]}]}]})");
+  LoadScene("s");
+  Journal().clear();
+  Destroy(Find("c"));
+  LoadScene("s");  // replaces the scene within the same frame
+  EXPECT_THAT(Journal(), ElementsAre("c.OnDisable", "c.OnDestroy", "c.Awake", "c.OnEnable"));
+  Destroy(Find("c"));
+  engine().Quit();  // and quitting before the frame ends
+  Frames(1);
+}
+
 TEST_F(LifecycleTest, DelayedDestroyWaitsScaledSeconds) {
   GameObject* o = CreateObject("later");
   Ref<GameObject> ref(o);

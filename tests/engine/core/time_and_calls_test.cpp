@@ -25,6 +25,12 @@ TEST_F(TimeAndCallsTest, FixedStepsFollowScaledTime) {
   EXPECT_EQ(p->fixedCount, 75);
 }
 
+TEST_F(TimeAndCallsTest, FrameLengthsEqualToTheStepGiveOneStepEach) {
+  auto* p = CreateObject("o")->AddComponent<CoreProbe>();
+  for (int i = 0; i < 50000; ++i) engine().RunFrame(0.02f);
+  EXPECT_EQ(p->fixedCount, 50000);
+}
+
 TEST_F(TimeAndCallsTest, TimeScaleZeroStopsFixedStepsAndInvokeButNotUpdate) {
   auto* p = CreateObject("o")->AddComponent<CoreProbe>();
   Frames(1);

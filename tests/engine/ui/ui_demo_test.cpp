@@ -30,8 +30,6 @@ TEST_F(UiDemoTest, ClickingTheButtonLogsAndTogglesItsLabel) {
   ui.SimulateClick(centre);
   EXPECT_EQ(label->text, before);
   EXPECT_EQ(button->GetComponent<DebugClickLogger>()->clicks(), 2);
-  Frames(1);
-  engine().GetSystem<RenderSystem>().SaveScreenshot("/tmp/ui_demo_test.png");
 }
 
 }  // namespace

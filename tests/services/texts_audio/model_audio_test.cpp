@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_backend.h"
@@ -388,4 +389,65 @@ TEST_F(ModelAudioTest, WithoutStoreOrSoundTableNothingBreaks) {
   a.ThemePlay(LevelNames::city);
   EXPECT_EQ(Warnings(log), (std::vector<std::string>{"Audio Theme 'city' not found"}));
   EXPECT_FALSE(fs::exists(SavePath(data.path())));
+}
+
+// --- The services object as the content template sets it up -------------------------
+
+namespace {
+
+// The entries the shipped global_manager template carries for the audio services.
+constexpr const char* kTemplate = R"({"object": {"name": "global_manager",
+  "components": [
+    {"type": "JsonParser", "isCrypt": false},
+    {"type": "ModelInput"},
+    {"type": "SoundsManager", "asset": "test_sounds"},
+    {"type": "ModelAudio",
+     "audTheme": {"ref": "global_manager/aud_theme"},
+     "audSubTheme": {"ref": "global_manager/aud_sub_theme"},
+     "audSoundList": [{"ref": "global_manager/aud_sound_0"}, {"ref": "global_manager/aud_sound_1"},
+                      {"ref": "global_manager/aud_sound_2"}, {"ref": "global_manager/aud_sound_3"},
+                      {"ref": "global_manager/aud_sound_4"}, {"ref": "global_manager/aud_sound_5"}],
+     "audSoundLoop": {"ref": "global_manager/aud_sound_loop"}}],
+  "children": [
+    {"name": "aud_theme", "components": [{"type": "AudioSource", "loop": true, "playOnAwake": false}]},
+    {"name": "aud_sub_theme", "components": [{"type": "AudioSource", "playOnAwake": false}]},
+    {"name": "aud_sound_loop", "components": [{"type": "AudioSource", "loop": true, "playOnAwake": false}]},
+    {"name": "aud_sound_0", "components": [{"type": "AudioSource", "playOnAwake": false}]},
+    {"name": "aud_sound_1", "components": [{"type": "AudioSource", "playOnAwake": false}]},
+    {"name": "aud_sound_2", "components": [{"type": "AudioSource", "playOnAwake": false}]},
+    {"name": "aud_sound_3", "components": [{"type": "AudioSource", "playOnAwake": false}]},
+    {"name": "aud_sound_4", "components": [{"type": "AudioSource", "playOnAwake": false}]},
+    {"name": "aud_sound_5", "components": [{"type": "AudioSource", "playOnAwake": false}]}]}})";
+
+}  // namespace
+
+TEST_F(ModelAudioTest, TheTemplateWiresEverySourceToItsOwnChild) {
+  eng::SceneLoader::RegisterTemplateText("global_manager", kTemplate);
+  LoadObjects("audio_from_template", {R"({"template": "global_manager"})"});
+  eng::GameObject* services = eng::Find("global_manager");
+  ASSERT_NE(services, nullptr);
+  audio = services->GetComponent<ModelAudio>();
+  auto childSource = [&](const char* name) {
+    eng::GameObject* child = services->transform().Find(name);
+    return child ? child->GetComponent<eng::AudioSource>() : nullptr;
+  };
+  EXPECT_EQ(audio->audTheme.get(), childSource("aud_theme"));
+  EXPECT_EQ(audio->audSubTheme.get(), childSource("aud_sub_theme"));
+  EXPECT_EQ(audio->audSoundLoop.get(), childSource("aud_sound_loop"));
+  ASSERT_EQ(audio->audSoundList.size(), 6u);
+  std::set<eng::AudioSource*> distinct;
+  for (auto& s : audio->audSoundList) distinct.insert(s.get());
+  EXPECT_EQ(distinct.size(), 6u);
+  EXPECT_EQ(distinct.count(nullptr), 0u);
+  EXPECT_EQ(SavedVolumes(), (std::vector<int>{50, 50}));
+  EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1) << "only the table's clip without a file";
+}
+
+TEST_F(ModelAudioTest, ThemesPlayOnAcrossASceneChange) {
+  ModelAudio& a = Start();
+  a.ThemePlay(LevelNames::map);
+  LoadObjects("audio_next_scene", {R"({"name": "scene_marker"})"});
+  ASSERT_NE(eng::Find("global_manager"), nullptr) << "the services object is kept";
+  EXPECT_TRUE(a.audTheme->isPlaying());
+  EXPECT_EQ(ClipOf(*a.audTheme), "theme_map");
 }

@@ -159,6 +159,12 @@ TEST_F(TablesTest, ShippedIconTableReadsCleanlyAndHasTheEmptyIcon) {
   }
   EXPECT_TRUE(names.count("ability_car_ufo") && names.count("ability_grix"));
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 0);
+  // An id the sprite table lacks would show the magenta stand-in.
+  auto& sprites = eng::SpriteTable::ForContent(engine->contentDir());
+  std::string missing;
+  for (const iconStr& e : table->iconList)
+    if (e.sprite && !sprites.Has(e.sprite->id())) missing += " " + e.sprite->id();
+  EXPECT_EQ(missing, "") << "sprite ids the sprite table lacks";
 }
 
 TEST_F(TablesTest, ShippedSoundTableReadsCleanly) {

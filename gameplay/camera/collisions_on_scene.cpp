@@ -1,0 +1,30 @@
+#include "gameplay/camera/collisions_on_scene.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/physics2d.h"
+
+ENG_REGISTER_COMPONENT(CollisionsOnScene);
+
+void CollisionsOnScene::OnEnable() {
+  if (!ownCol) {
+    eng::Log::Warning("CollisionsOnScene on '" + name() + "': ownCol is not set");
+    return;
+  }
+  IgnoreBorder("obj_border_left");
+  IgnoreBorder("obj_border_right");
+}
+
+void CollisionsOnScene::IgnoreBorder(const char* borderName) {
+  eng::GameObject* border = eng::Find(borderName);
+  auto* borderCol = border ? border->GetComponent<eng::Collider2D>() : nullptr;
+  if (!borderCol) {
+    eng::Log::Warning("CollisionsOnScene on '" + name() + "': no collider on \"" + borderName + "\"");
+    return;
+  }
+  eng::Physics2D::IgnoreCollision(ownCol.get(), borderCol, true);
+}

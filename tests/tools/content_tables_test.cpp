@@ -1,0 +1,342 @@
+// Consistency of the shipped text and sound tables with what the game asks
+// for, and of the sound table with the clips in content/audio. A broken entry
+// here shows in the game only as a raw id on screen or a silent effect, so it
+// is cheaper to catch it at build time.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+// Ordered so that the field order of an entry can be checked.
+using Json = nlohmann::ordered_json;
+
+const fs::path kContent = CAT_CONTENT_DIR;
+
+Json ReadJson(const fs::path& path) {
+  std::ifstream in(path);
+  if (!in) return Json();
+  return Json::parse(in, nullptr, false);
+}
+
+const Json& TextTable() {
+  static const Json table = ReadJson(kContent / "texts" / "strings.json");
+  return table;
+}
+
+const Json& SoundTable() {
+  static const Json table = ReadJson(kContent / "sounds" / "sounds.json");
+  return table;
+}
+
+// The entries of one list of a table, or an empty list when the table is
+// malformed (the layout tests report that case).
+std::vector<Json> Entries(const Json& table, const char* list) {
+  if (!table.is_object() || !table.contains(list) || !table[list].is_array()) return {};
+  return {table[list].begin(), table[list].end()};
+}
+
+std::string StringField(const Json& entry, const char* field) {
+  if (!entry.is_object() || !entry.contains(field) || !entry[field].is_string()) return {};
+  return entry[field].get<std::string>();
+}
+
+std::set<std::string> TextIds() {
+  std::set<std::string> ids;
+  for (const Json& entry : Entries(TextTable(), "allTexts")) ids.insert(StringField(entry, "id"));
+  return ids;
+}
+
+const std::vector<std::string> kLanguageFields = {"ruText", "enText", "znText", "frText",
+                                                  "itText", "deText", "spText", "jpText"};
+
+// ---------------------------------------------------------------- texts ---
+
+TEST(TextTable, EveryEntryHasAnIdAndEightNonEmptyLanguagesInTableOrder) {
+  const Json& table = TextTable();
+  ASSERT_TRUE(table.is_object()) << "strings.json is missing or not valid JSON";
+  ASSERT_TRUE(table.contains("allTexts") && table["allTexts"].is_array());
+  ASSERT_FALSE(table["allTexts"].empty());
+
+  std::vector<std::string> expectedFields = {"id"};
+  expectedFields.insert(expectedFields.end(), kLanguageFields.begin(), kLanguageFields.end());
+  for (const Json& entry : table["allTexts"]) {
+    ASSERT_TRUE(entry.is_object());
+    const std::string id = StringField(entry, "id");
+    std::vector<std::string> fields;
+    for (const auto& [key, value] : entry.items()) fields.push_back(key);
+    EXPECT_EQ(fields, expectedFields) << "entry " << id;
+    EXPECT_FALSE(id.empty());
+    for (const std::string& field : kLanguageFields) {
+      EXPECT_FALSE(StringField(entry, field.c_str()).empty()) << id << " has no " << field;
+    }
+  }
+}
+
+TEST(TextTable, IdsAreUniqueBecauseALaterDuplicateCouldNeverBeShown) {
+  std::map<std::string, int> seen;
+  for (const Json& entry : Entries(TextTable(), "allTexts")) ++seen[StringField(entry, "id")];
+  for (const auto& [id, count] : seen) EXPECT_EQ(count, 1) << id;
+}
+
+TEST(TextTable, HoldsEveryFixedIdOfTheMenusAndDialogs) {
+  const std::vector<std::string> required = {
+      // main menu and slots
+      "int_start", "int_settings", "int_slot_number", "int_back", "int_copyright_zw",
+      "int_copyright_jx",
+      // pause and confirmation
+      "int_resume", "int_last_checkpoint", "int_to_map", "int_to_main_menu", "int_no", "int_yes",
+      // settings, audio, language, controls
+      "int_audio", "int_language", "int_credits", "int_musik", "int_sound", "int_lang_en",
+      "int_lang_ru", "int_lang_zn", "int_lang_fr", "int_lang_it", "int_lang_de", "int_lang_sp",
+      "int_lang_jp", "int_keyboard", "int_gamepad",
+      // key rebinding and key labels
+      "int_save", "int_default", "int_input_press_key", "int_input_already_contains",
+      "int_input_btn_gamepad", "int_input_axis"};
+  const std::set<std::string> ids = TextIds();
+  for (const std::string& id : required) EXPECT_TRUE(ids.count(id)) << id;
+}
+
+TEST(TextTable, NamesEveryVirtualButtonForTheRebindingRows) {
+  // The rows are "int_input_btn_" + the button name in lower case.
+  const std::set<std::string> ids = TextIds();
+  for (std::string button : {"Left", "Right", "Up", "Down", "Jump", "Fire", "Select", "Start"}) {
+    std::transform(button.begin(), button.end(), button.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    EXPECT_TRUE(ids.count("int_input_btn_" + button)) << button;
+  }
+}
+
+// Phrase n of a speaker dialog is "dlg_" + id + "_" + n; the dialog shows one
+// phrase per icon and then closes, so a missing phrase shows its id and an
+// extra one is never seen.
+TEST(TextTable, SpeakerDialogsHaveExactlyOnePhrasePerIcon) {
+  struct Dialog {
+    const char* id;
+    int icons;
+  };
+  const Dialog dialogs[] = {
+      {"toad_battle", 2},    {"toad_refight", 2},     {"cowduck_battle", 2}, {"cowduck_refight", 2},
+      {"oldduck_battle", 4}, {"oldduck_refight", 2},  {"whitecat_battle", 2}, {"whitecat_refight", 2},
+      {"legoman_battle", 2}, {"fatdog_battle", 3},    {"first_mega", 2},      {"toad_escape", 2},
+      {"valya_cell", 3},     {"valya_hit", 1},
+  };
+  const std::set<std::string> ids = TextIds();
+  for (const Dialog& dialog : dialogs) {
+    const std::string prefix = std::string("dlg_") + dialog.id + "_";
+    for (int n = 1; n <= dialog.icons; ++n) {
+      EXPECT_TRUE(ids.count(prefix + std::to_string(n))) << prefix << n;
+    }
+    EXPECT_FALSE(ids.count(prefix + std::to_string(dialog.icons + 1)))
+        << prefix << dialog.icons + 1 << " can never be shown";
+  }
+}
+
+int CountLeadingPhrases(const std::set<std::string>& ids, const std::string& textId) {
+  int count = 0;
+  while (ids.count("dlg_" + textId + "_" + std::to_string(count + 1))) ++count;
+  return count;
+}
+
+TEST(TextTable, IntroAndOutroPhrasesRunWithoutGaps) {
+  const std::set<std::string> ids = TextIds();
+  for (const std::string textId : {"intro", "outro"}) {
+    const int count = CountLeadingPhrases(ids, textId);
+    EXPECT_GE(count, 1) << textId;
+    const std::string prefix = "dlg_" + textId + "_";
+    for (const std::string& id : ids) {
+      if (id.rfind(prefix, 0) != 0) continue;
+      const std::string number = id.substr(prefix.size());
+      const bool inRun = !number.empty() && std::all_of(number.begin(), number.end(),
+                                                      [](unsigned char c) { return std::isdigit(c) != 0; }) &&
+                         std::stoi(number) <= count;
+      EXPECT_TRUE(inRun) << id << " lies after a gap in the " << textId << " phrases";
+    }
+  }
+  // The outro's frames 13 and 14 switch the music, so it has at least 14.
+  EXPECT_GE(CountLeadingPhrases(ids, "outro"), 14);
+}
+
+TEST(TextTable, CreditRowsAreFoundAndKeepTheirKindInEveryLanguage) {
+  const std::vector<std::string> parts = {"int_credits_qj_c", "int_credits_jx_c", "int_credits_qj_ex",
+                                          "int_credits_jx_ex"};
+  std::map<std::string, int> rowsPerPart;
+  for (const Json& entry : Entries(TextTable(), "allTexts")) {
+    const std::string id = StringField(entry, "id");
+    if (id.rfind("int_credits_", 0) != 0) continue;
+    bool found = false;
+    for (const std::string& part : parts) {
+      if (id.find(part) != std::string::npos) {
+        ++rowsPerPart[part];
+        found = true;
+      }
+    }
+    EXPECT_TRUE(found) << id << " matches no credits part and would never be shown";
+
+    // Title or name is chosen once in the start-up language; a row that is a
+    // title in one language only would change its look with the language.
+    int titled = 0;
+    for (const std::string& field : kLanguageFields) {
+      if (StringField(entry, field.c_str()).find("[Title]") != std::string::npos) ++titled;
+    }
+    EXPECT_TRUE(titled == 0 || titled == static_cast<int>(kLanguageFields.size())) << id;
+  }
+  for (const std::string& part : parts) EXPECT_GE(rowsPerPart[part], 1) << part;
+}
+
+// --------------------------------------------------------------- sounds ---
+
+TEST(SoundTable, HasThemeAndAudioListsOfNameAndClip) {
+  const Json& table = SoundTable();
+  ASSERT_TRUE(table.is_object()) << "sounds.json is missing or not valid JSON";
+  for (const char* list : {"themeList", "audioList"}) {
+    ASSERT_TRUE(table.contains(list) && table[list].is_array()) << list;
+    for (const Json& entry : table[list]) {
+      EXPECT_FALSE(StringField(entry, "name").empty()) << list << ": " << entry.dump();
+      EXPECT_FALSE(StringField(entry, "clip").empty()) << list << ": " << entry.dump();
+    }
+  }
+}
+
+TEST(SoundTable, EveryScenePlayingMusicHasExactlyOneTheme) {
+  // LevelNames member names; the loading scene plays nothing of its own.
+  const std::set<std::string> members = {"city", "caves", "forest", "ufo", "small_island",
+                                         "big_island", "menu", "map", "intro", "loading", "outro"};
+  std::map<std::string, int> themes;
+  for (const Json& entry : Entries(SoundTable(), "themeList")) {
+    const std::string name = StringField(entry, "name");
+    EXPECT_TRUE(members.count(name)) << name << " is not a scene";
+    ++themes[name];
+  }
+  for (const std::string& scene : members) {
+    if (scene == "loading") continue;
+    EXPECT_EQ(themes[scene], 1) << scene;
+  }
+}
+
+TEST(SoundTable, HoldsEverySoundIdTheGamePlaysOnce) {
+  const std::vector<std::string> required = {
+      "shot",        "get_xk",       "jump",         "jump_cane",     "check_point",
+      "get_ability", "theme_boss",   "theme_fail",   "letter_loop",   "enemy_damage",
+      "enemy_dead",  "fail_hit",     "get_energy",   "get_hp",        "get_hp_up",
+      "player_damage", "shot_3",     "dynamic_platform", "ground_fail", "ground_crash",
+      "shot_tank"};
+  std::map<std::string, int> names;
+  for (const Json& entry : Entries(SoundTable(), "audioList")) ++names[StringField(entry, "name")];
+  for (const std::string& id : required) EXPECT_TRUE(names.count(id)) << id;
+  // The first entry of a name wins, so a second one is dead data.
+  for (const auto& [name, count] : names) EXPECT_EQ(count, 1) << name;
+}
+
+struct WavClip {
+  std::string problem;  // empty when the file is a clip the game can play
+  std::vector<std::int16_t> samples;
+};
+
+std::uint32_t ReadU32(const std::vector<unsigned char>& b, std::size_t at) {
+  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
+}
+
+std::uint16_t ReadU16(const std::vector<unsigned char>& b, std::size_t at) {
+  return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
+}
+
+// Reads a RIFF/WAVE file in the one format the game ships: PCM, mono,
+// 16-bit, 22050 Hz.
+WavClip ReadWav(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {"missing", {}};
+  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
+  if (bytes.size() < 12 || std::string(bytes.begin(), bytes.begin() + 4) != "RIFF" ||
+      std::string(bytes.begin() + 8, bytes.begin() + 12) != "WAVE") {
+    return {"not a RIFF/WAVE file", {}};
+  }
+  bool formatOk = false;
+  std::optional<WavClip> clip;
+  for (std::size_t at = 12; at + 8 <= bytes.size();) {
+    const std::string tag(bytes.begin() + at, bytes.begin() + at + 4);
+    const std::uint32_t size = ReadU32(bytes, at + 4);
+    const std::size_t body = at + 8;
+    if (size > bytes.size() - body) return {"chunk " + tag + " runs past the end of the file", {}};
+    if (tag == "fmt " && size >= 16) {
+      formatOk = ReadU16(bytes, body) == 1 && ReadU16(bytes, body + 2) == 1 &&
+                 ReadU32(bytes, body + 4) == 22050 && ReadU16(bytes, body + 14) == 16;
+      if (!formatOk) return {"not PCM mono 16-bit 22050 Hz", {}};
+    } else if (tag == "data") {
+      WavClip data;
+      for (std::size_t i = 0; i + 1 < size; i += 2) {
+        data.samples.push_back(static_cast<std::int16_t>(ReadU16(bytes, body + i)));
+      }
+      clip = data;
+    }
+    at = body + size + (size & 1u);
+  }
+  if (!formatOk) return {"no fmt chunk", {}};
+  if (!clip || clip->samples.empty()) return {"no samples", {}};
+  return *clip;
+}
+
+std::set<std::string> ClipNames() {
+  std::set<std::string> clips;
+  for (const char* list : {"themeList", "audioList"}) {
+    for (const Json& entry : Entries(SoundTable(), list)) clips.insert(StringField(entry, "clip"));
+  }
+  return clips;
+}
+
+TEST(SoundTable, EveryClipIsAPlayableWavInTheAudioFolder) {
+  const std::set<std::string> clips = ClipNames();
+  ASSERT_FALSE(clips.empty());
+  for (const std::string& clip : clips) {
+    EXPECT_EQ(ReadWav(kContent / "audio" / (clip + ".wav")).problem, "") << clip;
+  }
+}
+
+TEST(SoundTable, AudioFolderHoldsOnlyNamedClipsWithinItsBudget) {
+  const std::set<std::string> clips = ClipNames();
+  std::uintmax_t totalBytes = 0;
+  for (const fs::directory_entry& file : fs::recursive_directory_iterator(kContent / "audio")) {
+    if (!file.is_regular_file()) continue;
+    totalBytes += file.file_size();
+    if (file.path().extension() == ".wav") {
+      EXPECT_TRUE(clips.count(file.path().stem().string()))
+          << file.path().filename() << " is named by no table entry";
+    }
+  }
+  EXPECT_LT(totalBytes, 4'000'000u);
+}
+
+// A loop that jumps at its seam clicks once per repeat. The step from the
+// last sample back to the first must look like any ordinary step inside it.
+TEST(SoundTable, LoopedClipsJoinWithoutAClick) {
+  std::set<std::string> loops = {"theme_boss", "letter_loop"};
+  for (const Json& entry : Entries(SoundTable(), "themeList")) loops.insert(StringField(entry, "clip"));
+  for (const std::string& clip : loops) {
+    const WavClip wav = ReadWav(kContent / "audio" / (clip + ".wav"));
+    ASSERT_EQ(wav.problem, "") << clip;
+    std::vector<int> steps;
+    for (std::size_t i = 1; i < wav.samples.size(); ++i) {
+      steps.push_back(std::abs(wav.samples[i] - wav.samples[i - 1]));
+    }
+    ASSERT_FALSE(steps.empty()) << clip;
+    std::sort(steps.begin(), steps.end());
+    const int typicalLargeStep = steps[steps.size() * 99 / 100];
+    const int seam = std::abs(wav.samples.front() - wav.samples.back());
+    EXPECT_LE(seam, typicalLargeStep) << clip;
+  }
+}
+
+}  // namespace

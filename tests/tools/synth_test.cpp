@@ -1,0 +1,207 @@
+// The synthesiser behind content/audio: pitches, loop wrapping, the WAV
+// format and the promise that a re-run reproduces the committed clips.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tools/synth/clip_catalog.h"
+#include "tools/synth/dsp.h"
+#include "tools/synth/sequencer.h"
+#include "tools/synth/tone.h"
+#include "tools/synth/wav_file.h"
+
+namespace {
+
+using synth::kSampleRate;
+using synth::Samples;
+
+// Rising zero crossings per second over the steady middle of a clip.
+double MeasuredHz(const Samples& samples) {
+  const std::size_t from = samples.size() / 4;
+  const std::size_t to = samples.size() * 3 / 4;
+  int crossings = 0;
+  for (std::size_t i = from + 1; i < to; ++i) {
+    if (samples[i - 1] < 0.0f && samples[i] >= 0.0f) ++crossings;
+  }
+  return crossings / (static_cast<double>(to - from) / kSampleRate);
+}
+
+double Energy(const Samples& samples, std::size_t from, std::size_t to) {
+  double sum = 0.0;
+  for (std::size_t i = from; i < to && i < samples.size(); ++i) sum += samples[i] * samples[i];
+  return sum;
+}
+
+synth::Song OneTrackSong(const std::string& pattern, double releaseSeconds = 0.05) {
+  synth::Instrument sine{.wave = synth::Wave::Sine, .volume = 0.5, .releaseSeconds = releaseSeconds};
+  return {.bpm = 60, .stepsPerBeat = 1, .tracks = {{sine, pattern}}, .drums = {}};
+}
+
+TEST(SynthSequencer, NoteNamesGiveTheirEqualTemperedPitch) {
+  const std::map<std::string, double> notes = {
+      {"A4", 440.0}, {"C5", 523.25}, {"Bb3", 233.08}, {"F#4", 369.99}, {"E2", 82.41}};
+  for (const auto& [name, hz] : notes) {
+    std::vector<std::string> warnings;
+    const Samples out = synth::RenderOnce(OneTrackSong(name + " - - -"), warnings);
+    EXPECT_TRUE(warnings.empty()) << name;
+    EXPECT_NEAR(MeasuredHz(out), hz, hz * 0.01 + 1.0) << name;
+  }
+}
+
+TEST(SynthSequencer, HoldsExtendANoteAndRestsSilenceIt) {
+  std::vector<std::string> warnings;
+  const Samples held = synth::RenderLoop(OneTrackSong("C4 - - ."), warnings);
+  const Samples short_ = synth::RenderLoop(OneTrackSong("C4 . . ."), warnings);
+  const std::size_t step = kSampleRate;  // one step per second at 60 bpm
+  EXPECT_GT(Energy(held, 2 * step, 3 * step), 100.0);
+  EXPECT_LT(Energy(short_, 2 * step, 3 * step), 1e-6);
+  EXPECT_TRUE(warnings.empty());
+}
+
+TEST(SynthSequencer, LoopKeepsItsLengthAndWrapsTheLastNoteToTheStart) {
+  std::vector<std::string> warnings;
+  const synth::Song song = OneTrackSong(". . . C4", 0.5);
+  const Samples loop = synth::RenderLoop(song, warnings);
+  const Samples once = synth::RenderOnce(song, warnings);
+  ASSERT_EQ(loop.size(), static_cast<std::size_t>(4 * kSampleRate));
+  // The release of the last note rings on at the start of the next pass...
+  EXPECT_GT(Energy(loop, 0, kSampleRate / 4), 1.0);
+  // ...while played once it extends the clip and the start stays silent.
+  EXPECT_GT(once.size(), loop.size());
+  EXPECT_LT(Energy(once, 0, kSampleRate / 4), 1e-6);
+}
+
+TEST(SynthSequencer, BadStepsAreReportedAndPlayedAsSilence) {
+  struct Case {
+    const char* melody;
+    const char* drums;
+    const char* expectedWarning;
+  };
+  const Case cases[] = {
+      {"C4 H9 . .", "", "'H9'"},
+      {"C4 . . .", "k x . .", "'x'"},
+      {"C4 . . .", "k .", "2 steps instead of 4"},
+  };
+  for (const Case& c : cases) {
+    synth::Song song = OneTrackSong(c.melody);
+    song.drums = c.drums;
+    std::vector<std::string> warnings;
+    const Samples out = synth::RenderLoop(song, warnings);
+    ASSERT_FALSE(warnings.empty()) << c.melody << " / " << c.drums;
+    EXPECT_NE(warnings.front().find(c.expectedWarning), std::string::npos) << warnings.front();
+    EXPECT_EQ(out.size(), static_cast<std::size_t>(4 * kSampleRate));
+  }
+}
+
+TEST(SynthTone, WrappedToneIntoAnEmptyBufferAddsNothing) {
+  Samples empty;
+  synth::AddTone(empty, {.durationSeconds = 0.1}, true);
+  EXPECT_TRUE(empty.empty());
+  Samples grown;
+  synth::AddTone(grown, {.startSeconds = 0.5, .durationSeconds = 0.1});
+  EXPECT_EQ(grown.size(), static_cast<std::size_t>(0.6 * kSampleRate));
+}
+
+TEST(SynthNoise, SameSeedSameNoiseAndZeroSeedStillMoves) {
+  synth::NoiseSource a(7), b(7), zero(0);
+  std::set<float> zeroValues;
+  for (int i = 0; i < 100; ++i) {
+    const float value = a.Next();
+    EXPECT_EQ(value, b.Next());
+    EXPECT_GE(value, -1.0f);
+    EXPECT_LE(value, 1.0f);
+    zeroValues.insert(zero.Next());
+  }
+  EXPECT_GT(zeroValues.size(), 50u);
+}
+
+std::vector<unsigned char> ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(SynthWavFile, WritesPcmMono16BitWithClampedSamples) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / "cat_synth_test_clip.wav";
+  const Samples samples = {0.0f, 1.0f, -1.0f, 2.0f, -3.0f, std::numeric_limits<float>::quiet_NaN(),
+                           0.5f};
+  std::string error;
+  ASSERT_TRUE(synth::WriteWavFile(path, samples, kSampleRate, error)) << error;
+  const std::vector<unsigned char> bytes = ReadBytes(path);
+  std::filesystem::remove(path);
+  ASSERT_EQ(bytes.size(), 44 + 2 * samples.size());
+  EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
+  EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 16), "WAVEfmt ");
+  auto u16 = [&](std::size_t at) { return bytes[at] | (bytes[at + 1] << 8); };
+  auto u32 = [&](std::size_t at) { return static_cast<std::uint32_t>(u16(at) | (u16(at + 2) << 16)); };
+  EXPECT_EQ(u32(4), bytes.size() - 8);
+  EXPECT_EQ(u16(20), 1);   // PCM
+  EXPECT_EQ(u16(22), 1);   // mono
+  EXPECT_EQ(u32(24), 22050u);
+  EXPECT_EQ(u16(34), 16);  // bits
+  EXPECT_EQ(u32(40), 2 * samples.size());
+  const std::vector<std::int16_t> expected = {0, 32767, -32767, 32767, -32767, 0, 16384};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(static_cast<std::int16_t>(u16(44 + 2 * i)), expected[i]) << "sample " << i;
+  }
+}
+
+TEST(SynthWavFile, ReportsAFolderThatCannotBeWritten) {
+  std::string error;
+  EXPECT_FALSE(synth::WriteWavFile("/proc/cat_synth_cannot_write/clip.wav", {0.0f}, kSampleRate, error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST(SynthCatalog, EveryRecipeRendersCleanlyAndReproducibly) {
+  std::set<std::string> names;
+  for (const synth::ClipRecipe& clip : synth::AllClips()) {
+    EXPECT_TRUE(names.insert(clip.name).second) << clip.name << " is listed twice";
+    std::vector<std::string> warnings;
+    const Samples first = synth::RenderClip(clip, warnings);
+    const Samples second = synth::RenderClip(clip, warnings);
+    EXPECT_TRUE(warnings.empty()) << clip.name << ": " << warnings.front();
+    ASSERT_FALSE(first.empty()) << clip.name;
+    EXPECT_EQ(first, second) << clip.name << " is not deterministic";
+    float peak = 0.0f;
+    for (float s : first) peak = std::max(peak, std::fabs(s));
+    EXPECT_NEAR(peak, clip.peak, 1e-4) << clip.name;
+    if (clip.loops) {
+      const double seconds = static_cast<double>(first.size()) / kSampleRate;
+      if (clip.name.rfind("theme_", 0) == 0) {
+        EXPECT_GE(seconds, 4.0) << clip.name;
+        EXPECT_LE(seconds, 8.0) << clip.name;
+      }
+    } else {
+      // One-shot clips start and end on silence.
+      EXPECT_EQ(first.front(), 0.0f) << clip.name;
+      EXPECT_EQ(first.back(), 0.0f) << clip.name;
+    }
+  }
+}
+
+TEST(SynthCatalog, HasARecipeForEveryClipOfTheSoundTable) {
+  std::ifstream in(std::filesystem::path(CAT_CONTENT_DIR) / "sounds" / "sounds.json");
+  const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(table.is_object());
+  std::set<std::string> recipes;
+  for (const synth::ClipRecipe& clip : synth::AllClips()) recipes.insert(clip.name);
+  for (const char* list : {"themeList", "audioList"}) {
+    ASSERT_TRUE(table.contains(list) && table[list].is_array());
+    for (const auto& entry : table[list]) {
+      const std::string clip = entry.value("clip", "");
+      EXPECT_TRUE(recipes.count(clip)) << clip << " would vanish on the next regeneration";
+    }
+  }
+}
+
+}  // namespace

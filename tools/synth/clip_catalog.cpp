@@ -1,0 +1,29 @@
+#include "clip_catalog.h"
+
+#include "effect_clips.h"
+#include "theme_clips.h"
+
+namespace synth {
+
+std::vector<ClipRecipe> AllClips() {
+  std::vector<ClipRecipe> clips = EffectClips();
+  for (ClipRecipe& theme : ThemeClips()) clips.push_back(std::move(theme));
+  return clips;
+}
+
+Samples RenderClip(const ClipRecipe& recipe, std::vector<std::string>& warnings) {
+  if (!recipe.render) {
+    warnings.push_back("no recipe body");
+    return {};
+  }
+  Samples samples = recipe.render(warnings);
+  if (samples.empty()) {
+    warnings.push_back("renders as an empty clip");
+    return samples;
+  }
+  Normalise(samples, recipe.peak);
+  if (!recipe.loops) FadeEdges(samples, 0.002, 0.01);
+  return samples;
+}
+
+}  // namespace synth

@@ -1,0 +1,18 @@
+#pragma once
+// Writes a float buffer as a 16-bit PCM mono WAV file, the one format the
+// game's audio loader needs.
+
+#include <filesystem>
+#include <string>
+
+#include "dsp.h"
+
+namespace synth {
+
+/// Writes `samples` (clamped to [-1, 1]; non-finite values become 0) as a
+/// RIFF/WAVE file: PCM, 1 channel, 16 bits, `sampleRate` Hz, little-endian.
+/// Returns false and fills `error` when the file cannot be written.
+bool WriteWavFile(const std::filesystem::path& path, const Samples& samples, int sampleRate,
+                  std::string& error);
+
+}  // namespace synth
