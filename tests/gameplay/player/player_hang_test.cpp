@@ -70,14 +70,23 @@ TEST_F(PlayerHangTest, RisingThroughAHookDoesNotCatchIt) {
   EXPECT_FALSE(pc->GetHungState()) << "standing still is not falling";
 }
 
-TEST_F(PlayerHangTest, FallingPastAHookWhileOnGroundDoesNotCatchIt) {
-  GameObject* lowHook = Hook("low_hook", {5, 1.2f});
-  PlayerController* pc = StandingHero(5);
-  ASSERT_TRUE(pc->objHook->AllowHung(pc->objCurHook));
-  EXPECT_EQ(pc->objCurHook.get(), lowHook);
-  pc->ownRB->setVelocity({0, -1});
-  Steps(3);
-  EXPECT_FALSE(pc->GetHungState());
+TEST_F(PlayerHangTest, FallingPastAHookWhileTheGroundSensorTouchesGroundDoesNotCatchIt) {
+  // Feet 0.045 above the floor, sinking slowly: the ground sensor (0.05 deep)
+  // already touches the floor while the body still falls past a hook.
+  const float heroY = kFloorTop + kHeroHalfHeight + 0.045f;
+  GameObject* lowHook = Hook("low_hook", {5, heroY + kHookSensorY});
+  PlayerController* pc = MakeHero({5, heroY});
+  pc->ownRB->setGravityScale(0);
+  pc->defaultGravity = 0;
+  pc->ownRB->setVelocity({0, -0.2f});
+  for (int i = 0; i < 3; ++i) {
+    Steps(1);
+    ASSERT_LT(pc->ownRB->velocity().y, 0) << "still falling";
+    ASSERT_TRUE(pc->checkGround->IsGrounded());
+    ASSERT_TRUE(pc->objHook->AllowHung(pc->objCurHook));
+    EXPECT_EQ(pc->objCurHook.get(), lowHook);
+    EXPECT_FALSE(pc->GetHungState());
+  }
 }
 
 TEST_F(PlayerHangTest, HangingHeroTurnsWithTheInputButDoesNotMove) {
@@ -142,7 +151,7 @@ TEST_F(PlayerHangTest, JumpWithoutDownLeavesTheHookAndJumps) {
   EXPECT_FALSE(pc->GetHungState());
   EXPECT_EQ(pc->gameObject()->parent(), plane);
   EXPECT_TRUE(pc->isAllowedHung);
-  EXPECT_FLOAT_EQ(pc->ownRB->pendingForce().y, 850);
+  EXPECT_FLOAT_EQ(pc->ownRB->pendingForce().y, 800);
   EXPECT_EQ(SoundRequests("jump"), 1);
   Steps(3);
   EXPECT_GT(pc->ownRB->velocity().y, 0);
@@ -183,7 +192,7 @@ TEST_F(PlayerHangTest, FormWithoutHookSensorNeverHangsByItself) {
   HeroSpec spec;
   spec.withHook = false;
   PlayerController* pc = MakeHero({0, 0}, spec);
-  pc->gameObject()->transform().setPosition({0, 4 - 0.62f + 0.05f});
+  pc->gameObject()->transform().setPosition({0, 4 - kHookSensorY + 0.05f});
   pc->ownRB->setVelocity({0, -2});
   Steps(10);
   EXPECT_FALSE(pc->GetHungState());

@@ -94,7 +94,7 @@ PlayerController* PlayerTest::MakeHero(Vec2 at, const HeroSpec& spec) {
   GameObject* ground = Sensor("obj_check_ground", hero, {0, -0.55f}, {50, 10});
   pc->checkGround = ground->AddComponent<CheckGround>();
   if (spec.withHook) {
-    GameObject* hook = Sensor("obj_player_hook", hero, {0, 0.62f}, {60, 20});
+    GameObject* hook = Sensor("obj_player_hook", hero, {0, kHookSensorY}, {60, 20});
     pc->objHook = hook->AddComponent<PlayerHook>();
   }
   level->hero = hero;
@@ -133,8 +133,7 @@ void PlayerTest::PlaceSensorAboveHook(PlayerController& hero, GameObject& hook, 
   const Vec2 hookCentre = hook.transform().position().xy();
   const float hookHalf = hook.GetComponent<eng::BoxCollider2D>()->size().y / 2;
   const float sensorHalf = 0.1f;  // 20 level units high
-  const float sensorLocalY = 0.62f;
-  const float heroY = hookCentre.y + hookHalf + sensorHalf + gap - sensorLocalY;
+  const float heroY = hookCentre.y + hookHalf + sensorHalf + gap - kHookSensorY;
   hero.gameObject()->transform().setPosition({hookCentre.x, heroY});
 }
 

@@ -37,7 +37,7 @@ class PlayerTestLevel : public eng::Component, public PlayerLevelLink {
 struct HeroSpec {
   std::string name = "obj_player_test";
   float maxSpeed = 6;
-  float jumpForce = 850;
+  float jumpForce = 800;
   float verMaxSpeed = PlayerController::kNoVerticalControl;
   float gravity = 4;
   bool withFlip = true;
@@ -50,6 +50,7 @@ class PlayerTest : public eng::test::EngineTest {
  protected:
   static constexpr float kFloorTop = 0;
   static constexpr float kHeroHalfHeight = 0.55f;  // the hero's body box is 0.7 x 1.1
+  static constexpr float kHookSensorY = 0.85f;     // the hook sensor's place above the hero's centre
   static constexpr float kStep = 0.02001f;         // one physics step per frame (see the physics tests)
 
   void SetUp() override;
