@@ -1,0 +1,122 @@
+// The small_island scene keeps the level content rules: every level
+// rectangle (view blocks, gates, parallax boxes, platforms, sensor boxes) has
+// world scale 0.01, checkpoints lie outside every view block's content so
+// that a restart finds them by name, and the objects the level looks up by
+// name are there.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/scene_loader.h"
+#include "engine/physics/collider2d.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "gameplay/camera/paralax_box.h"
+#include "gameplay/camera/view_block_action.h"
+#include "gameplay/camera/view_gate_action.h"
+#include "gameplay/level/check_point_action.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+class SmallIslandContentTest : public eng::test::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    roots = eng::SceneLoader::BuildScene("small_island");
+  }
+  template <class Fn>
+  void ForEach(Fn fn) {
+    std::function<void(eng::GameObject&)> walk = [&](eng::GameObject& o) {
+      fn(o);
+      for (auto& child : o.children()) walk(*child);
+    };
+    for (auto& root : roots) walk(*root);
+  }
+  eng::GameObject* Named(const std::string& name) {
+    eng::GameObject* found = nullptr;
+    ForEach([&](eng::GameObject& o) {
+      if (!found && o.name() == name) found = &o;
+    });
+    return found;
+  }
+  static bool InCanvas(const eng::GameObject& o) {
+    return o.GetComponentInParent<eng::Canvas>() != nullptr;
+  }
+  static bool IsLevelRectangle(const eng::GameObject& o) {
+    if (InCanvas(o)) return false;
+    if (o.GetComponent<eng::RectTransform>()) return true;
+    // Platforms and hooks: solid or trigger boxes of the level itself (the
+    // heroes and the camera's borders come from their own templates).
+    return o.GetComponent<eng::BoxCollider2D>() && (o.tag() == "ground_platform" || o.tag() == "hook");
+  }
+  static bool IsUnder(const eng::GameObject& o, const eng::GameObject* ancestor) {
+    for (const eng::GameObject* p = &o; p; p = p->parent())
+      if (p == ancestor) return true;
+    return false;
+  }
+
+  std::vector<std::shared_ptr<eng::GameObject>> roots;
+};
+
+TEST_F(SmallIslandContentTest, EveryLevelRectangleHasWorldScaleOneHundredth) {
+  int rectangles = 0;
+  ForEach([&](eng::GameObject& o) {
+    if (!IsLevelRectangle(o)) return;
+    ++rectangles;
+    eng::Vec2 s = o.transform().lossyScale();
+    EXPECT_NEAR(std::fabs(s.x), 0.01f, 1e-6f) << o.name();
+    EXPECT_NEAR(std::fabs(s.y), 0.01f, 1e-6f) << o.name();
+  });
+  EXPECT_GE(rectangles, 12);
+}
+
+TEST_F(SmallIslandContentTest, CheckpointsLieOutsideEveryViewBlocksContent) {
+  std::vector<eng::GameObject*> contents;
+  ForEach([&](eng::GameObject& o) {
+    if (auto* block = o.GetComponent<ViewBlockAction>()) contents.push_back(block->objRealBlock.get());
+  });
+  ASSERT_EQ(contents.size(), 3u);
+  int checkpoints = 0;
+  ForEach([&](eng::GameObject& o) {
+    if (!o.GetComponent<CheckPointAction>()) return;
+    ++checkpoints;
+    for (eng::GameObject* content : contents) EXPECT_FALSE(IsUnder(o, content)) << o.name();
+  });
+  EXPECT_GE(checkpoints, 1);
+}
+
+TEST_F(SmallIslandContentTest, TheBlocksAreJoinedByAHorizontalAndAOneWayVerticalGate) {
+  int horizontal = 0, oneWayVertical = 0;
+  ForEach([&](eng::GameObject& o) {
+    auto* gate = o.GetComponent<ViewGateAction>();
+    if (!gate) return;
+    EXPECT_TRUE(gate->leftOrDown && gate->rightOrUp) << o.name();
+    auto* box = o.GetComponent<eng::BoxCollider2D>();
+    ASSERT_NE(box, nullptr) << o.name();
+    EXPECT_TRUE(box->isTrigger()) << o.name();
+    if (gate->orientation == MainConsts::OrientationGate::Horizontal) ++horizontal;
+    if (gate->orientation == MainConsts::OrientationGate::Vertical &&
+        gate->allowDirection != MainConsts::AllowGate::Default)
+      ++oneWayVertical;
+  });
+  EXPECT_GE(horizontal, 1);
+  EXPECT_GE(oneWayVertical, 1);
+}
+
+TEST_F(SmallIslandContentTest, TheObjectsTheLevelLooksUpAreThere) {
+  for (const char* name : {"global_manager", "obj_common", "model_ability", "model_lifes", "obj_camera",
+                           "pnl_player_lifebar", "pnl_player_ability", "pnl_boss_lifebar", "pnl_coins", "50_plane",
+                           "cat_scene_get_abi", "obj_border_left", "obj_border_right", "obj_checkpoint_begin"})
+    EXPECT_NE(Named(name), nullptr) << name;
+  int paralax = 0, hooks = 0;
+  ForEach([&](eng::GameObject& o) {
+    paralax += o.GetComponent<ParalaxBox>() ? 1 : 0;
+    hooks += o.tag() == "hook" ? 1 : 0;
+  });
+  EXPECT_GE(paralax, 3);
+  EXPECT_GE(hooks, 1);
+}
+
+}  // namespace
