@@ -22,6 +22,8 @@ struct WidthCase {
   float fill;
 };
 
+void PrintTo(const WidthCase& c, std::ostream* os) { *os << c.points << " points"; }
+
 class HudBarWidthTest : public ::testing::TestWithParam<WidthCase> {};
 
 TEST_P(HudBarWidthTest, BarsStepByThreeUnitsScaledByFour) {
