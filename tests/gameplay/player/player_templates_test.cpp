@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/animation/animator_controller.h"
 #include "engine/core/world.h"
 #include "player_test_support.h"
 
@@ -166,6 +167,72 @@ TEST_F(PlayerTemplatesTest, RideFliesWithoutGravityAndIgnoresHangRequests) {
   pc->SetHungState(true);
   EXPECT_FALSE(pc->GetHungState());
   EXPECT_TRUE(level->calls.empty());
+}
+
+}  // namespace
+}  // namespace player_test
+
+namespace player_test {
+namespace {
+
+TEST_F(PlayerTemplatesTest, HeroAnimatorsCarryTheFlagsTheHeroSets) {
+  struct Case {
+    const char* controller;
+    std::vector<const char*> flags;
+  };
+  const Case cases[] = {
+      {"player_legs", {PlayerController::kFlagWalk, PlayerController::kFlagJumpState, PlayerController::kFlagHungState}},
+      {"player_trunk", {PlayerController::kFlagShot}},
+      {"player_trunk_ufo", {PlayerController::kFlagShot}},
+      {"player_head", {PlayerController::kFlagSurprise, PlayerController::kFlagDamage}},
+      {"player_head_extra_0", {PlayerController::kFlagSurprise, PlayerController::kFlagDamage}},
+      {"player_head_extra_1", {PlayerController::kFlagSurprise, PlayerController::kFlagDamage}},
+  };
+  for (const Case& c : cases) {
+    auto controller = eng::AnimatorController::Load(c.controller);
+    ASSERT_NE(controller, nullptr) << c.controller;
+    GameObject* o = eng::CreateObject(c.controller);
+    auto* animator = o->AddComponent<eng::Animator>();
+    animator->setController(controller);
+    for (const char* flag : c.flags) EXPECT_TRUE(animator->HasParameter(flag)) << c.controller << " " << flag;
+  }
+}
+
+TEST_F(PlayerTemplatesTest, LegsPlayIdleWalkJumpAndHungAsTheHeroMoves) {
+  GameObject* hook = Hook("hook_1", {3, 3.3f});
+  PlayerController* pc = Spawn("obj_player_standart", {0, kHeroHalfHeight + 0.01f});
+  ASSERT_NE(pc, nullptr);
+  eng::Animator* legs = pc->animatorPlayerLegs.get();
+  Steps(10);
+  EXPECT_EQ(legs->currentStateName(), "idle");
+  pc->SetDirectionMove(1, false);
+  Steps(5);
+  EXPECT_EQ(legs->currentStateName(), "walk");
+  pc->SetDirectionMove(-1, true);
+  Steps(2);
+  EXPECT_EQ(legs->currentStateName(), "idle");
+
+  // Jump under the hook: in the air, then hanging.
+  pc->gameObject()->transform().setPosition({3, kHeroHalfHeight + 0.01f});
+  Steps(2);
+  pc->PlayerJump();
+  Steps(8);
+  EXPECT_EQ(legs->currentStateName(), "jump");
+  Seconds(1);
+  ASSERT_EQ(pc->objCurHook.get(), hook);
+  ASSERT_TRUE(pc->GetHungState());
+  Steps(2);
+  EXPECT_EQ(legs->currentStateName(), "hung");
+  pc->SetDirectionMove(1, false);  // hanging: only turns
+  Steps(2);
+  EXPECT_EQ(legs->currentStateName(), "hung");
+  pc->PlayerJump();  // let go and jump off to the right
+  Seconds(1.5f);
+  EXPECT_FALSE(pc->GetHungState());
+  EXPECT_EQ(legs->currentStateName(), "walk");
+  pc->SetDirectionMove(-1, true);
+  Steps(2);
+  EXPECT_EQ(legs->currentStateName(), "idle");
 }
 
 }  // namespace

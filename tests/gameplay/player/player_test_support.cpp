@@ -97,7 +97,7 @@ PlayerController* PlayerTest::MakeHero(Vec2 at, const HeroSpec& spec) {
     GameObject* hook = Sensor("obj_player_hook", hero, {0, kHookSensorY}, {60, 20});
     pc->objHook = hook->AddComponent<PlayerHook>();
   }
-  level->hero = hero;
+  if (level) level->hero = hero;
   return pc;
 }
 
