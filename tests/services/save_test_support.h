@@ -10,6 +10,7 @@
 #include <string>
 
 #include "services/json_parser.h"
+#include "support/file_text.h"
 #include "services/platform_paths.h"
 
 namespace services_test {
@@ -47,18 +48,8 @@ class FakePlatform : public PlatformPaths {
   std::string lineEnd() const override { return lineEndText; }
 };
 
-inline std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-inline void WriteAll(const std::string& path, const std::string& text) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-}
+using test_files::ReadAll;
+using test_files::WriteAll;
 
 // The save text for the default bindings, volumes [50, 50], language "en"
 // and five default slots, as the game writes it (without the line end).

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "services/json_parser.h"
+#include "support/file_text.h"
 #include "services/model_slots.h"
 
 namespace slots_test {
@@ -37,18 +38,8 @@ class ScratchFolder {
   std::string path_;
 };
 
-inline std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-inline void WriteAll(const std::string& path, const std::string& text) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-}
+using test_files::ReadAll;
+using test_files::WriteAll;
 
 // The six empty spawn lists of a new slot, as JSON.
 inline std::string DefaultSpawnTableJson() {
