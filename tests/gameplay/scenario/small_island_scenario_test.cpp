@@ -1,7 +1,9 @@
 // Plays the shipped small_island scene headless, started directly as in
 // development, with the virtual buttons scripted from the test: the hero
 // walks right, jumps onto a platform, passes the gate into the next view
-// block while the camera scrolls, hangs on a hook and drops from it.
+// block while the camera scrolls, hangs on a hook and drops from it; and it
+// climbs from block B over a hook and a platform through the upward gate
+// into block C.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -60,6 +62,19 @@ class SmallIslandScenarioTest : public eng::test::EngineTest {
     Frame();
     Release(button);
     Frame();
+  }
+
+  // Holds Right from the start until the gate into block B has scrolled.
+  void WalkIntoBlockB() {
+    Press("Right");
+    ASSERT_TRUE(FramesUntil([&] { return camera->isGateScrolling(); }, 600)) << HeroAt().x;
+    ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
+  }
+  // Frames until a jump has passed its top and the hero stands again (rising
+  // through a one-way platform touches the ground sensor too).
+  bool FramesUntilLanded(int maxFrames) {
+    return FramesUntil([&] { return Hero()->ownRB->velocity().y < 0; }, maxFrames) &&
+           FramesUntil([&] { return Grounded() && Hero()->ownRB->velocity().y >= -0.01f; }, maxFrames);
   }
 
   eng::GameObject* HeroObject() const { return level->GetActivePlayer(); }
@@ -168,6 +183,61 @@ TEST_F(SmallIslandScenarioTest, WalkJumpPassTheGateHangAndDrop) {
   ASSERT_TRUE(FramesUntil([&] { return Grounded() && HeroAt().y < hanging.y - 0.5f; }, 120));
   EXPECT_NEAR(HeroAt().y, groundY, 0.03f);
   EXPECT_NEAR(HeroAt().x, hanging.x, 0.05f);
+
+  EXPECT_EQ(LevelWarnings(), std::vector<std::string>{});
+}
+
+TEST_F(SmallIslandScenarioTest, ClimbOverAHookAndAPlatformThroughTheUpwardGateIntoBlockC) {
+  ASSERT_NE(eng::LoadScene("small_island"), nullptr);
+  Frame();
+  level = eng::Find("obj_common")->GetComponent<LevelController>();
+  camera = eng::Find("obj_camera")->GetComponent<CameraController2>();
+  ASSERT_TRUE(level && camera);
+  for (int i = 0; i < 30; ++i) Frame();
+  WalkIntoBlockB();
+
+  // On to below the second hook, which hangs too high for the first platform
+  // to be reached from the ground: catch the hook first.
+  ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= 7.97f; }, 600)) << HeroAt().x;
+  Release("Right");
+  Frame();
+  Tap("Jump");
+  ASSERT_TRUE(FramesUntil([&] { return Hero()->GetHungState(); }, 120)) << HeroAt().y;
+  EXPECT_EQ(level->GetObjHook(), eng::Find("hook_b_2"));
+  for (int i = 0; i < 10; ++i) Frame();
+
+  // A jump off the hook to the right lands on platform_b_1 (top at 1.6).
+  Press("Right");
+  Tap("Jump");
+  ASSERT_TRUE(FramesUntilLanded(120)) << HeroAt().y;
+  Release("Right");
+  for (int i = 0; i < 5; ++i) Frame();
+  EXPECT_NEAR(HeroAt().y, 1.6f + kHeroHalfHeight, 0.03f);
+  EXPECT_FALSE(camera->isGateScrolling()) << "standing on the platform keeps clear of the gate above";
+
+  // A jump from the platform passes the upward gate: the camera scrolls into
+  // block C and the hero lands on platform_c_1 (top at 2.2), above the view's
+  // lower edge.
+  Tap("Jump");
+  ASSERT_TRUE(FramesUntil([&] { return camera->isGateScrolling(); }, 60)) << HeroAt().y;
+  EXPECT_NE(eng::Find("content_c"), nullptr);
+  ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
+  EXPECT_EQ(eng::Find("content_b"), nullptr);
+  EXPECT_GT(HeroAt().y - kHeroHalfHeight, camera->transform().position().y - camera->halfHeight() + 0.1f)
+      << "the hero comes out of the scroll clear of the view's lower edge";
+  ASSERT_TRUE(FramesUntilLanded(120)) << HeroAt().y;
+  for (int i = 0; i < 5; ++i) Frame();
+  EXPECT_NEAR(HeroAt().y, 2.2f + kHeroHalfHeight, 0.03f);
+  EXPECT_NEAR(camera->transform().position().y, 1.6f + 1.0f, 0.06f);  // block C's lower end
+
+  // And the hook of block C is in reach from its platform.
+  Press("Left");
+  ASSERT_TRUE(FramesUntil([&] { return HeroAt().x <= 8.95f; }, 120)) << HeroAt().x;
+  Release("Left");
+  Frame();
+  Tap("Jump");
+  ASSERT_TRUE(FramesUntil([&] { return Hero()->GetHungState(); }, 120)) << HeroAt().y;
+  EXPECT_EQ(level->GetObjHook(), eng::Find("hook_c_1"));
 
   EXPECT_EQ(LevelWarnings(), std::vector<std::string>{});
 }
