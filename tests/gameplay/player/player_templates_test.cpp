@@ -119,7 +119,7 @@ TEST_F(PlayerTemplatesTest, StandardFormRunsAndJumpsAboutAUnitHighInUnderASecond
 }
 
 TEST_F(PlayerTemplatesTest, StandardFormJumpsUpThroughAPlatformAndLandsOnIt) {
-  GameObject* platform = OneWayPlatform("platform", {2, 0.55f}, 3, 0.1f);  // top at 0.6
+  GameObject* platform = OneWayPlatform("platform", {2, 0.55f}, 3);  // top at 0.6
   (void)platform;
   PlayerController* pc = Spawn("obj_player_standart", {0.5f, kFormHalfHeight + 0.01f});
   ASSERT_NE(pc, nullptr);
@@ -142,7 +142,7 @@ TEST_F(PlayerTemplatesTest, StandardFormJumpsUpThroughAPlatformAndLandsOnIt) {
 }
 
 TEST_F(PlayerTemplatesTest, StandardFormCatchesAHookAboveItAndDropsToTheFloor) {
-  GameObject* hook = Hook("hook_1", {0, 1.2f}, {0.1f, 0.1f});  // as high as the level's hooks
+  GameObject* hook = Hook("hook_1", {0, 1.2f});  // as high as the level's hooks
   PlayerController* pc = Spawn("obj_player_standart", {0, kFormHalfHeight + 0.01f});
   ASSERT_NE(pc, nullptr);
   Steps(10);
@@ -207,7 +207,7 @@ TEST_F(PlayerTemplatesTest, HeroAnimatorsCarryTheFlagsTheHeroSets) {
 }
 
 TEST_F(PlayerTemplatesTest, LegsPlayIdleWalkJumpAndHungAsTheHeroMoves) {
-  GameObject* hook = Hook("hook_1", {3, 1.2f}, {0.1f, 0.1f});
+  GameObject* hook = Hook("hook_1", {3, 1.2f});
   PlayerController* pc = Spawn("obj_player_standart", {0, kFormHalfHeight + 0.01f});
   ASSERT_NE(pc, nullptr);
   eng::Animator* legs = pc->animatorPlayerLegs.get();
