@@ -53,8 +53,8 @@ std::string LevelText(const std::string& extra) {
     {"name": "cat_scene_get_abi"},
     {"name": "floor", "tag": "ground_platform", "position": [0, -0.5, 0],
      "components": [{"type": "BoxCollider2D", "size": [40, 1], "friction": 0}]},
-    {"name": "checkpoint_begin", "position": [-3, 0.55, 0]},
-    {"name": "checkpoint_later", "position": [3, 0.55, 0],
+    {"name": "checkpoint_begin", "position": [-3, 0.165, 0]},
+    {"name": "checkpoint_later", "position": [3, 0.165, 0],
      "components": [{"type": "CheckPointAction", "viewBlock": {"ref": "block_later"}}]},
     {"name": "block_later"})" +
          extra + "]}";

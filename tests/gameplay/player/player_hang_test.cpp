@@ -55,7 +55,7 @@ TEST_F(PlayerHangTest, HangingHeroFollowsAMovingHook) {
 
 TEST_F(PlayerHangTest, RisingThroughAHookDoesNotCatchIt) {
   PlayerController* pc = MakeHero({0, 0});
-  PlaceSensorAboveHook(*pc, *hook, -0.25f);  // sensor box already overlapping the hook from below
+  PlaceSensorAboveHook(*pc, *hook, -0.12f);  // sensor box already overlapping the hook from below
   pc->ownRB->setGravityScale(0);
   pc->defaultGravity = 0;
   pc->ownRB->setVelocity({0, 2});
@@ -71,14 +71,15 @@ TEST_F(PlayerHangTest, RisingThroughAHookDoesNotCatchIt) {
 }
 
 TEST_F(PlayerHangTest, FallingPastAHookWhileTheGroundSensorTouchesGroundDoesNotCatchIt) {
-  // Feet 0.045 above the floor, sinking slowly: the ground sensor (0.05 deep)
-  // already touches the floor while the body still falls past a hook.
-  const float heroY = kFloorTop + kHeroHalfHeight + 0.045f;
+  // Feet 0.028 above the floor, sinking slowly: the ground sensor (0.03 deep)
+  // already touches the floor while the body, not yet in contact (the
+  // boxes' skins meet at 0.02), still falls past a hook.
+  const float heroY = kFloorTop + kHeroHalfHeight + 0.028f;
   GameObject* lowHook = Hook("low_hook", {5, heroY + kHookSensorY});
   PlayerController* pc = MakeHero({5, heroY});
   pc->ownRB->setGravityScale(0);
   pc->defaultGravity = 0;
-  pc->ownRB->setVelocity({0, -0.2f});
+  pc->ownRB->setVelocity({0, -0.1f});
   for (int i = 0; i < 3; ++i) {
     Steps(1);
     ASSERT_LT(pc->ownRB->velocity().y, 0) << "still falling";
@@ -113,7 +114,7 @@ TEST_F(PlayerHangTest, JumpWithDownHeldOnlyDropsAndBlocksRehangingFor015s) {
   pc->PlayerJump();
   EXPECT_FALSE(pc->GetHungState());
   EXPECT_EQ(pc->gameObject()->parent(), plane) << "back under 50_plane";
-  EXPECT_FLOAT_EQ(pc->ownRB->gravityScale(), 4);
+  EXPECT_FLOAT_EQ(pc->ownRB->gravityScale(), pc->defaultGravity);
   EXPECT_FALSE(pc->isAllowedHung);
   EXPECT_FLOAT_EQ(pc->ownRB->pendingForce().y, 0) << "a drop, not a jump";
   EXPECT_EQ(SoundRequests("jump"), 0);
@@ -151,7 +152,7 @@ TEST_F(PlayerHangTest, JumpWithoutDownLeavesTheHookAndJumps) {
   EXPECT_FALSE(pc->GetHungState());
   EXPECT_EQ(pc->gameObject()->parent(), plane);
   EXPECT_TRUE(pc->isAllowedHung);
-  EXPECT_FLOAT_EQ(pc->ownRB->pendingForce().y, 800);
+  EXPECT_FLOAT_EQ(pc->ownRB->pendingForce().y, pc->jumpForceCurrent);
   EXPECT_EQ(SoundRequests("jump"), 1);
   Steps(3);
   EXPECT_GT(pc->ownRB->velocity().y, 0);
@@ -163,7 +164,7 @@ TEST_F(PlayerHangTest, LeavingIsDoneTheSameWayWhenNotHanging) {
   pc->ownRB->setGravityScale(1);
   pc->SetHungState(false);
   EXPECT_EQ(level->calls, std::vector<std::string>{"null"});
-  EXPECT_FLOAT_EQ(pc->ownRB->gravityScale(), 4);
+  EXPECT_FLOAT_EQ(pc->ownRB->gravityScale(), pc->defaultGravity);
 }
 
 TEST_F(PlayerHangTest, PlayerCatFormNeverChangesItsHangState) {

@@ -23,21 +23,22 @@ TEST_F(PlayerJumpTest, AcceptedJumpStartsFromRestPushesOnceAndPlaysTheSound) {
   EXPECT_FALSE(pc->isAllowedJump);
   EXPECT_EQ(pc->ownRB->velocity(), (eng::Vec2{0, 0}));
   EXPECT_EQ(pc->ownRB->bodyType(), eng::RigidbodyType2D::Dynamic);
-  EXPECT_FLOAT_EQ(PendingUp(*pc), 800);
+  EXPECT_FLOAT_EQ(PendingUp(*pc), 270);
   EXPECT_FALSE(pc->isHeadSurprise);
   EXPECT_EQ(SoundRequests("jump"), 1);
 
   Steps(1);
   EXPECT_FLOAT_EQ(PendingUp(*pc), 0) << "a force for one step, not a lasting push";
-  EXPECT_GT(pc->ownRB->velocity().y, 14) << "800 over one 0.02 s step on mass 1, less one step of gravity";
+  EXPECT_GT(pc->ownRB->velocity().y, 5) << "270 over one 0.02 s step on mass 1, less one step of gravity";
+  EXPECT_LT(pc->ownRB->velocity().y, 5.4f);
   Steps(10);
-  EXPECT_GT(pc->transform().position().y, kHeroHalfHeight + 1.0f);
+  EXPECT_GT(pc->transform().position().y, kHeroHalfHeight + 0.6f);
 }
 
 TEST_F(PlayerJumpTest, SecondJumpWithinTheLockIsRefused) {
   PlayerController* pc = StandingHero();
   pc->PlayerJump();
-  pc->ownRB->AddForce({0, -800});  // cancel the push so the hero stays grounded
+  pc->ownRB->AddForce({0, -pc->jumpForceCurrent});  // cancel the push so the hero stays grounded
   Steps(1);
   ASSERT_TRUE(pc->checkGround->IsGrounded());
   pc->PlayerJump();
@@ -48,7 +49,7 @@ TEST_F(PlayerJumpTest, SecondJumpWithinTheLockIsRefused) {
   EXPECT_TRUE(pc->isAllowedJump);
   ASSERT_TRUE(pc->checkGround->IsGrounded());
   pc->PlayerJump();
-  EXPECT_FLOAT_EQ(PendingUp(*pc), 800);
+  EXPECT_FLOAT_EQ(PendingUp(*pc), pc->jumpForceCurrent);
   EXPECT_EQ(SoundRequests("jump"), 2);
 }
 

@@ -17,11 +17,11 @@ TEST_F(PlayerMoveTest, RunsAtFullSpeedTurnsToTheInputAndWalksOnlyOnGround) {
   PlayerController* pc = StandingHero();
   pc->SetDirectionMove(-1, false);  // Left pressed
   Steps(10);
-  EXPECT_FLOAT_EQ(VelX(*pc), -6);
+  EXPECT_FLOAT_EQ(VelX(*pc), -2.2f);
   EXPECT_FALSE(pc->GetFaceRight());
   EXPECT_FLOAT_EQ(FlipScaleX(*pc), -1);
   EXPECT_TRUE(LegsFlag(*pc, PlayerController::kFlagWalk));
-  EXPECT_LT(pc->transform().position().x, -0.8f) << "the body really moved";
+  EXPECT_LT(pc->transform().position().x, -0.3f) << "the body really moved";
 
   pc->SetDirectionMove(1, true);  // Left released
   Steps(2);
@@ -37,7 +37,7 @@ TEST_F(PlayerMoveTest, RunsAtFullSpeedTurnsToTheInputAndWalksOnlyOnGround) {
   // In the air the legs do not walk, though the hero still moves.
   pc->gameObject()->transform().setPosition({0, 5});
   Steps(1);
-  EXPECT_FLOAT_EQ(VelX(*pc), 6);
+  EXPECT_FLOAT_EQ(VelX(*pc), 2.2f);
   EXPECT_FALSE(LegsFlag(*pc, PlayerController::kFlagWalk));
   EXPECT_TRUE(LegsFlag(*pc, PlayerController::kFlagJumpState));
 }
@@ -52,7 +52,7 @@ TEST_F(PlayerMoveTest, HorizontalInputAccumulatesPressesAndReleases) {
   pc->SetDirectionMove(1, true);  // Left released: walks right
   Steps(2);
   EXPECT_EQ(pc->dirMove, 1);
-  EXPECT_FLOAT_EQ(VelX(*pc), 6);
+  EXPECT_FLOAT_EQ(VelX(*pc), 2.2f);
 }
 
 TEST_F(PlayerMoveTest, ReleaseOfAKeyHeldThroughADirectionResetIsDropped) {
@@ -74,7 +74,7 @@ TEST_F(PlayerMoveTest, ReleaseOfAKeyHeldThroughADirectionResetIsDropped) {
   pc->SetDirectionMove(1, true);  // Left released
   EXPECT_EQ(pc->dirMove, 2);
   Steps(2);
-  EXPECT_FLOAT_EQ(VelX(*pc), 6) << "clamped where it is used";
+  EXPECT_FLOAT_EQ(VelX(*pc), 2.2f) << "clamped where it is used";
   EXPECT_TRUE(LegsFlag(*pc, PlayerController::kFlagWalk));
 }
 
@@ -93,7 +93,7 @@ TEST_F(PlayerMoveTest, WalkNeedsFullInputExactly) {
   PlayerController* pc = StandingHero();
   pc->SetHeadSurprise(true);
   pc->PlayerMove(0.5f);
-  EXPECT_FLOAT_EQ(VelX(*pc), 3);
+  EXPECT_FLOAT_EQ(VelX(*pc), 1.1f);
   EXPECT_FALSE(LegsFlag(*pc, PlayerController::kFlagWalk));
   EXPECT_TRUE(pc->isHeadSurprise) << "only walking clears the surprise";
   pc->PlayerMove(1);
@@ -108,7 +108,7 @@ TEST_F(PlayerMoveTest, FormWithoutFlipPivotNeverTurns) {
   PlayerController* pc = StandingHero(0, spec);
   pc->SetDirectionMove(-1, false);
   Steps(2);
-  EXPECT_FLOAT_EQ(VelX(*pc), -6);
+  EXPECT_FLOAT_EQ(VelX(*pc), -2.2f);
   EXPECT_TRUE(pc->GetFaceRight());
   pc->SetFaceRight(false);
   pc->Flip();
@@ -136,7 +136,7 @@ TEST_F(PlayerMoveTest, NoInputReactionMeansNoMovementButPhysicsGoesOn) {
   const float before = pc->transform().position().y;
   pc->SetDirectionMove(-1, false);
   Steps(5);
-  EXPECT_FLOAT_EQ(VelX(*pc), 6) << "the body keeps its velocity";
+  EXPECT_FLOAT_EQ(VelX(*pc), 2.2f) << "the body keeps its velocity";
   EXPECT_LT(pc->transform().position().y, before) << "gravity still acts";
   EXPECT_TRUE(pc->GetFaceRight());
 }

@@ -38,7 +38,7 @@ TEST_F(PlayerReferencesTest, MissingLevelPartsAreWarnedAboutAndHangingStillWorks
   EXPECT_TRUE(pc->GetHungState()) << "hangs in place, with nobody to carry it";
   pc->PlayerJump();
   EXPECT_FALSE(pc->GetHungState());
-  EXPECT_FLOAT_EQ(pc->ownRB->pendingForce().y, 800) << "a silent jump";
+  EXPECT_FLOAT_EQ(pc->ownRB->pendingForce().y, pc->jumpForceCurrent) << "a silent jump";
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 0);
 }
 

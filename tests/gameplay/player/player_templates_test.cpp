@@ -20,6 +20,9 @@ const char* const kHeroTemplates[] = {
     "obj_player_cane",     "obj_player_cat_ufo", "obj_player_grix",
 };
 constexpr int kRideIndex = 4;
+// The shipped forms are tuned for a view 2 units high: a body box of
+// 0.21 x 0.33, a run of about 2.2 units a second, a jump just under a unit.
+constexpr float kFormHalfHeight = 0.165f;
 
 class PlayerTemplatesTest : public PlayerTest {
  protected:
@@ -31,7 +34,7 @@ class PlayerTemplatesTest : public PlayerTest {
     level->hero = hero;
     return hero->GetComponent<PlayerController>();
   }
-  float Feet(PlayerController& pc) { return pc.transform().position().y - kHeroHalfHeight; }
+  float Feet(PlayerController& pc) { return pc.transform().position().y - kFormHalfHeight; }
 };
 
 TEST_F(PlayerTemplatesTest, EveryFormIsCompleteAndOnlyTheRideIsAPlayerCat) {
@@ -80,8 +83,8 @@ TEST_F(PlayerTemplatesTest, EveryFormIsCompleteAndOnlyTheRideIsAPlayerCat) {
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 0);
 }
 
-TEST_F(PlayerTemplatesTest, StandardFormRunsAndJumpsAboutThreeUnitsHigh) {
-  PlayerController* pc = Spawn("obj_player_standart", {0, kHeroHalfHeight + 0.01f});
+TEST_F(PlayerTemplatesTest, StandardFormRunsAndJumpsAboutAUnitHighInUnderASecond) {
+  PlayerController* pc = Spawn("obj_player_standart", {0, kFormHalfHeight + 0.01f});
   ASSERT_NE(pc, nullptr);
   Steps(10);
   ASSERT_TRUE(pc->checkGround->IsGrounded());
@@ -91,7 +94,9 @@ TEST_F(PlayerTemplatesTest, StandardFormRunsAndJumpsAboutThreeUnitsHigh) {
   const float x0 = pc->transform().position().x;
   Seconds(1);
   const float runSpeed = pc->transform().position().x - x0;
-  EXPECT_NEAR(runSpeed, pc->playerMaxSpeed, 0.3f);
+  EXPECT_NEAR(runSpeed, pc->playerMaxSpeed, 0.1f);
+  EXPECT_GT(runSpeed, 2.0f) << "crosses the 2.67 unit wide view in just over a second";
+  EXPECT_LT(runSpeed, 2.5f);
   EXPECT_TRUE(LegsFlag(*pc, PlayerController::kFlagWalk));
   pc->SetDirectionMove(-1, true);
 
@@ -107,15 +112,16 @@ TEST_F(PlayerTemplatesTest, StandardFormRunsAndJumpsAboutThreeUnitsHigh) {
     if (i > 5 && pc->checkGround->IsGrounded()) break;
   }
   const float height = apex - standY;
-  EXPECT_GT(height, 2.8f);
-  EXPECT_LT(height, 3.8f);
-  EXPECT_LT(airSteps * kStep, 1.0f) << "a snappy jump, well under a second in the air";
+  EXPECT_GT(height, 0.8f) << "clears a platform more than twice its own height up";
+  EXPECT_LT(height, 1.0f) << "stays inside the 2 unit high view";
+  EXPECT_GT(airSteps * kStep, 0.6f);
+  EXPECT_LT(airSteps * kStep, 0.8f) << "a snappy jump, well under a second in the air";
 }
 
 TEST_F(PlayerTemplatesTest, StandardFormJumpsUpThroughAPlatformAndLandsOnIt) {
-  GameObject* platform = OneWayPlatform("platform", {2, 2.35f}, 3);  // top at 2.5
+  GameObject* platform = OneWayPlatform("platform", {2, 0.55f}, 3);  // top at 0.6
   (void)platform;
-  PlayerController* pc = Spawn("obj_player_standart", {0.5f, kHeroHalfHeight + 0.01f});
+  PlayerController* pc = Spawn("obj_player_standart", {0.5f, kFormHalfHeight + 0.01f});
   ASSERT_NE(pc, nullptr);
   Steps(10);
   pc->SetDirectionMove(1, false);
@@ -125,7 +131,7 @@ TEST_F(PlayerTemplatesTest, StandardFormJumpsUpThroughAPlatformAndLandsOnIt) {
   pc->SetDirectionMove(-1, true);  // stop over the platform
   Seconds(1.5f);
   EXPECT_TRUE(pc->checkGround->IsGrounded());
-  EXPECT_NEAR(Feet(*pc), 2.5f, 0.05f) << "stands on the platform";
+  EXPECT_NEAR(Feet(*pc), 0.6f, 0.03f) << "stands on the platform";
 
   // And walks off it back down to the floor.
   pc->SetDirectionMove(1, false);
@@ -136,8 +142,8 @@ TEST_F(PlayerTemplatesTest, StandardFormJumpsUpThroughAPlatformAndLandsOnIt) {
 }
 
 TEST_F(PlayerTemplatesTest, StandardFormCatchesAHookAboveItAndDropsToTheFloor) {
-  GameObject* hook = Hook("hook_1", {0, 3.3f});
-  PlayerController* pc = Spawn("obj_player_standart", {0, kHeroHalfHeight + 0.01f});
+  GameObject* hook = Hook("hook_1", {0, 1.2f});  // as high as the level's hooks
+  PlayerController* pc = Spawn("obj_player_standart", {0, kFormHalfHeight + 0.01f});
   ASSERT_NE(pc, nullptr);
   Steps(10);
   pc->PlayerJump();
@@ -162,8 +168,10 @@ TEST_F(PlayerTemplatesTest, RideFliesWithoutGravityAndIgnoresHangRequests) {
   pc->SetDirectionVertical(1);
   pc->SetDirectionMove(1, false);
   Seconds(0.5f);
-  EXPECT_GT(pc->transform().position().y, 5);
-  EXPECT_GT(pc->transform().position().x, 2.5f);
+  EXPECT_NEAR(pc->transform().position().y, 3 + 0.5f * pc->playerVerMaxSpeed, 0.1f);
+  EXPECT_NEAR(pc->transform().position().x, 0.5f * pc->playerMaxSpeed, 0.1f);
+  EXPECT_GT(pc->playerMaxSpeed, 2.0f) << "the ride keeps pace with the walking forms";
+  EXPECT_LT(pc->playerMaxSpeed, 2.6f);
   pc->SetHungState(true);
   EXPECT_FALSE(pc->GetHungState());
   EXPECT_TRUE(level->calls.empty());
@@ -199,8 +207,8 @@ TEST_F(PlayerTemplatesTest, HeroAnimatorsCarryTheFlagsTheHeroSets) {
 }
 
 TEST_F(PlayerTemplatesTest, LegsPlayIdleWalkJumpAndHungAsTheHeroMoves) {
-  GameObject* hook = Hook("hook_1", {3, 3.3f});
-  PlayerController* pc = Spawn("obj_player_standart", {0, kHeroHalfHeight + 0.01f});
+  GameObject* hook = Hook("hook_1", {3, 1.2f});
+  PlayerController* pc = Spawn("obj_player_standart", {0, kFormHalfHeight + 0.01f});
   ASSERT_NE(pc, nullptr);
   eng::Animator* legs = pc->animatorPlayerLegs.get();
   Steps(10);
@@ -213,7 +221,7 @@ TEST_F(PlayerTemplatesTest, LegsPlayIdleWalkJumpAndHungAsTheHeroMoves) {
   EXPECT_EQ(legs->currentStateName(), "idle");
 
   // Jump under the hook: in the air, then hanging.
-  pc->gameObject()->transform().setPosition({3, kHeroHalfHeight + 0.01f});
+  pc->gameObject()->transform().setPosition({3, kFormHalfHeight + 0.01f});
   Steps(2);
   pc->PlayerJump();
   Steps(8);

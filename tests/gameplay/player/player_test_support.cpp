@@ -66,7 +66,7 @@ PlayerController* PlayerTest::MakeHero(Vec2 at, const HeroSpec& spec) {
   rb->setGravityScale(spec.gravity);
   rb->setFreezeRotation(true);
   auto* body = hero->AddComponent<eng::BoxCollider2D>();
-  body->setSize({0.7f, 1.1f});
+  body->setSize({0.21f, 0.33f});
   body->setFriction(0);
 
   auto* pc = hero->AddComponent<PlayerController>();
@@ -91,10 +91,10 @@ PlayerController* PlayerTest::MakeHero(Vec2 at, const HeroSpec& spec) {
     pc->objHand2Hung = eng::CreateObject("spr_hand2_hung", flip);
     pc->objHand2Hung->SetActive(false);
   }
-  GameObject* ground = Sensor("obj_check_ground", hero, {0, -0.55f}, {50, 10});
+  GameObject* ground = Sensor("obj_check_ground", hero, {0, -kHeroHalfHeight}, {15, 6});
   pc->checkGround = ground->AddComponent<CheckGround>();
   if (spec.withHook) {
-    GameObject* hook = Sensor("obj_player_hook", hero, {0, kHookSensorY}, {60, 20});
+    GameObject* hook = Sensor("obj_player_hook", hero, {0, kHookSensorY}, {18, 10});
     pc->objHook = hook->AddComponent<PlayerHook>();
   }
   if (level) level->hero = hero;
@@ -132,8 +132,7 @@ GameObject* PlayerTest::OneWayPlatform(const std::string& name, Vec2 centre, flo
 void PlayerTest::PlaceSensorAboveHook(PlayerController& hero, GameObject& hook, float gap) {
   const Vec2 hookCentre = hook.transform().position().xy();
   const float hookHalf = hook.GetComponent<eng::BoxCollider2D>()->size().y / 2;
-  const float sensorHalf = 0.1f;  // 20 level units high
-  const float heroY = hookCentre.y + hookHalf + sensorHalf + gap - kHookSensorY;
+  const float heroY = hookCentre.y + hookHalf + kHookSensorHalf + gap - kHookSensorY;
   hero.gameObject()->transform().setPosition({hookCentre.x, heroY});
 }
 

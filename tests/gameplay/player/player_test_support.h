@@ -33,13 +33,14 @@ class PlayerTestLevel : public eng::Component, public PlayerLevelLink {
   std::vector<std::string> calls;  // hook names, "null" for a release
 };
 
-// What a hero built in code gets.
+// What a hero built in code gets: by default the tuning of the shipped
+// walking forms.
 struct HeroSpec {
   std::string name = "obj_player_test";
-  float maxSpeed = 6;
-  float jumpForce = 800;
+  float maxSpeed = 2.2f;
+  float jumpForce = 270;
   float verMaxSpeed = PlayerController::kNoVerticalControl;
-  float gravity = 4;
+  float gravity = 1.5f;
   bool withFlip = true;
   bool withHook = true;
   bool withAnimators = true;
@@ -49,8 +50,9 @@ struct HeroSpec {
 class PlayerTest : public eng::test::EngineTest {
  protected:
   static constexpr float kFloorTop = 0;
-  static constexpr float kHeroHalfHeight = 0.55f;  // the hero's body box is 0.7 x 1.1
-  static constexpr float kHookSensorY = 0.85f;     // the hook sensor's place above the hero's centre
+  static constexpr float kHeroHalfHeight = 0.165f;  // the hero's body box is 0.21 x 0.33
+  static constexpr float kHookSensorY = 0.255f;     // the hook sensor's place above the hero's centre
+  static constexpr float kHookSensorHalf = 0.05f;   // its box is 18 x 10 level units
   static constexpr float kStep = 0.02001f;         // one physics step per frame (see the physics tests)
 
   void SetUp() override;
@@ -68,9 +70,9 @@ class PlayerTest : public eng::test::EngineTest {
   eng::GameObject* Box(const std::string& name, const std::string& tag, eng::Vec2 at, eng::Vec2 size,
                        eng::GameObject* parent = nullptr);
   // A hook: a small trigger tagged "hook" centred at `at`.
-  eng::GameObject* Hook(const std::string& name, eng::Vec2 at, eng::Vec2 size = {0.2f, 0.2f});
+  eng::GameObject* Hook(const std::string& name, eng::Vec2 at, eng::Vec2 size = {0.1f, 0.1f});
   // A one-way platform tagged "ground_platform" whose top is at topY.
-  eng::GameObject* OneWayPlatform(const std::string& name, eng::Vec2 centre, float width, float thickness = 0.3f);
+  eng::GameObject* OneWayPlatform(const std::string& name, eng::Vec2 centre, float width, float thickness = 0.1f);
   // Places the hero so that its hook sensor box sits just above the hook.
   void PlaceSensorAboveHook(PlayerController& hero, eng::GameObject& hook, float gap = 0.02f);
   // The legs flag of the hero, or false without a legs animator.

@@ -1,7 +1,9 @@
 // Plays the shipped small_island scene headless, started directly as in
 // development, with the virtual buttons scripted from the test: the hero
 // walks right, jumps onto a platform, passes the gate into the next view
-// block while the camera scrolls, hangs on a hook and drops from it.
+// block while the camera scrolls, hangs on a hook and drops from it; and it
+// climbs from block B over a hook and a platform through the upward gate
+// into block C.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -62,9 +64,25 @@ class SmallIslandScenarioTest : public eng::test::EngineTest {
     Frame();
   }
 
+  // Holds Right from the start until the gate into block B has scrolled.
+  void WalkIntoBlockB() {
+    Press("Right");
+    ASSERT_TRUE(FramesUntil([&] { return camera->isGateScrolling(); }, 600)) << HeroAt().x;
+    ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
+  }
+  // Frames until a jump has passed its top and the hero stands again (rising
+  // through a one-way platform touches the ground sensor too).
+  bool FramesUntilLanded(int maxFrames) {
+    return FramesUntil([&] { return Hero()->ownRB->velocity().y < 0; }, maxFrames) &&
+           FramesUntil([&] { return Grounded() && Hero()->ownRB->velocity().y >= -0.01f; }, maxFrames);
+  }
+
   eng::GameObject* HeroObject() const { return level->GetActivePlayer(); }
   PlayerController* Hero() const { return HeroObject()->GetComponent<PlayerController>(); }
   eng::Vec3 HeroAt() const { return HeroObject()->transform().position(); }
+  // The shipped hero's body box is 0.21 x 0.33.
+  static constexpr float kHeroHalfWidth = 0.105f;
+  static constexpr float kHeroHalfHeight = 0.165f;
   bool Grounded() const { return Hero()->checkGround->IsGrounded(); }
   // Warnings other than the icon table's stand-in sprites.
   std::vector<std::string> LevelWarnings() const {
@@ -101,7 +119,7 @@ TEST_F(SmallIslandScenarioTest, WalkJumpPassTheGateHangAndDrop) {
 
   // The hero stands at the begin checkpoint in block A; B's content is hidden.
   for (int i = 0; i < 30; ++i) Frame();
-  EXPECT_NEAR(HeroAt().x, -6, 0.05f);
+  EXPECT_NEAR(HeroAt().x, -3, 0.05f);
   EXPECT_TRUE(Grounded());
   EXPECT_TRUE(camera->isFollowing());
   EXPECT_NE(eng::Find("content_a"), nullptr);
@@ -110,7 +128,7 @@ TEST_F(SmallIslandScenarioTest, WalkJumpPassTheGateHangAndDrop) {
 
   // Walk right under the first platform and jump onto it.
   Press("Right");
-  ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= -1.2f; }, 240)) << HeroAt().x;
+  ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= -1.0f; }, 240)) << HeroAt().x;
   Release("Right");
   Frame();
   EXPECT_FLOAT_EQ(Hero()->dirMove, 0);
@@ -118,8 +136,8 @@ TEST_F(SmallIslandScenarioTest, WalkJumpPassTheGateHangAndDrop) {
   ASSERT_TRUE(FramesUntil([&] { return Hero()->ownRB->velocity().y < 0; }, 60));
   ASSERT_TRUE(FramesUntil([&] { return Grounded() && Hero()->ownRB->velocity().y >= -0.01f; }, 120));
   for (int i = 0; i < 5; ++i) Frame();
-  EXPECT_NEAR(HeroAt().y, 0.5f + 0.55f, 0.1f);  // on platform_a_1, whose top is at 0.5
-  EXPECT_GT(HeroAt().y, groundY + 1.5f);
+  EXPECT_NEAR(HeroAt().y, 0.6f + kHeroHalfHeight, 0.03f);  // on platform_a_1, whose top is at 0.6
+  EXPECT_GT(HeroAt().y, groundY + 0.55f);
 
   // Walk on to the gate: play stops while the camera scrolls into block B.
   Press("Right");
@@ -128,16 +146,16 @@ TEST_F(SmallIslandScenarioTest, WalkJumpPassTheGateHangAndDrop) {
   EXPECT_NE(eng::Find("content_b"), nullptr);  // shown as soon as the scroll starts
   ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
   EXPECT_EQ(eng::Time::timeScale(), 1);
-  EXPECT_NEAR(camera->transform().position().x, 6.6f + 4.0f / 3.0f, 0.06f);  // block B's left end
+  EXPECT_NEAR(camera->transform().position().x, 3.0f + 4.0f / 3.0f, 0.06f);  // block B's left end
   EXPECT_EQ(eng::Find("content_a"), nullptr);
   EXPECT_NE(eng::Find("content_b"), nullptr);
   // The pushed hero ends inside the new view, clear of its left border.
-  EXPECT_GT(HeroAt().x - 0.35f, camera->transform().position().x - camera->halfWidth() + 0.1f);
+  EXPECT_GT(HeroAt().x - kHeroHalfWidth, camera->transform().position().x - camera->halfWidth() + 0.1f);
 
   // Still holding Right, the hero walks on inside block B to below the hook.
   const float afterGate = HeroAt().x;
-  ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= 11.9f; }, 300)) << HeroAt().x;
-  EXPECT_GT(HeroAt().x, afterGate + 3);
+  ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= 6.45f; }, 300)) << HeroAt().x;
+  EXPECT_GT(HeroAt().x, afterGate + 2.5f);
   Release("Right");
   Frame();
   ASSERT_TRUE(FramesUntil([&] { return Grounded(); }, 60));
@@ -162,9 +180,64 @@ TEST_F(SmallIslandScenarioTest, WalkJumpPassTheGateHangAndDrop) {
   Release("Down");
   EXPECT_FALSE(Hero()->GetHungState());
   EXPECT_EQ(HeroObject()->transform().parent(), eng::Find("50_plane"));
-  ASSERT_TRUE(FramesUntil([&] { return Grounded() && HeroAt().y < hanging.y - 1; }, 120));
-  EXPECT_NEAR(HeroAt().y, groundY, 0.1f);
+  ASSERT_TRUE(FramesUntil([&] { return Grounded() && HeroAt().y < hanging.y - 0.5f; }, 120));
+  EXPECT_NEAR(HeroAt().y, groundY, 0.03f);
   EXPECT_NEAR(HeroAt().x, hanging.x, 0.05f);
+
+  EXPECT_EQ(LevelWarnings(), std::vector<std::string>{});
+}
+
+TEST_F(SmallIslandScenarioTest, ClimbOverAHookAndAPlatformThroughTheUpwardGateIntoBlockC) {
+  ASSERT_NE(eng::LoadScene("small_island"), nullptr);
+  Frame();
+  level = eng::Find("obj_common")->GetComponent<LevelController>();
+  camera = eng::Find("obj_camera")->GetComponent<CameraController2>();
+  ASSERT_TRUE(level && camera);
+  for (int i = 0; i < 30; ++i) Frame();
+  WalkIntoBlockB();
+
+  // On to below the second hook, which hangs too high for the first platform
+  // to be reached from the ground: catch the hook first.
+  ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= 7.97f; }, 600)) << HeroAt().x;
+  Release("Right");
+  Frame();
+  Tap("Jump");
+  ASSERT_TRUE(FramesUntil([&] { return Hero()->GetHungState(); }, 120)) << HeroAt().y;
+  EXPECT_EQ(level->GetObjHook(), eng::Find("hook_b_2"));
+  for (int i = 0; i < 10; ++i) Frame();
+
+  // A jump off the hook to the right lands on platform_b_1 (top at 1.6).
+  Press("Right");
+  Tap("Jump");
+  ASSERT_TRUE(FramesUntilLanded(120)) << HeroAt().y;
+  Release("Right");
+  for (int i = 0; i < 5; ++i) Frame();
+  EXPECT_NEAR(HeroAt().y, 1.6f + kHeroHalfHeight, 0.03f);
+  EXPECT_FALSE(camera->isGateScrolling()) << "standing on the platform keeps clear of the gate above";
+
+  // A jump from the platform passes the upward gate: the camera scrolls into
+  // block C and the hero lands on platform_c_1 (top at 2.2), above the view's
+  // lower edge.
+  Tap("Jump");
+  ASSERT_TRUE(FramesUntil([&] { return camera->isGateScrolling(); }, 60)) << HeroAt().y;
+  EXPECT_NE(eng::Find("content_c"), nullptr);
+  ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
+  EXPECT_EQ(eng::Find("content_b"), nullptr);
+  EXPECT_GT(HeroAt().y - kHeroHalfHeight, camera->transform().position().y - camera->halfHeight() + 0.1f)
+      << "the hero comes out of the scroll clear of the view's lower edge";
+  ASSERT_TRUE(FramesUntilLanded(120)) << HeroAt().y;
+  for (int i = 0; i < 5; ++i) Frame();
+  EXPECT_NEAR(HeroAt().y, 2.2f + kHeroHalfHeight, 0.03f);
+  EXPECT_NEAR(camera->transform().position().y, 1.6f + 1.0f, 0.06f);  // block C's lower end
+
+  // And the hook of block C is in reach from its platform.
+  Press("Left");
+  ASSERT_TRUE(FramesUntil([&] { return HeroAt().x <= 8.95f; }, 120)) << HeroAt().x;
+  Release("Left");
+  Frame();
+  Tap("Jump");
+  ASSERT_TRUE(FramesUntil([&] { return Hero()->GetHungState(); }, 120)) << HeroAt().y;
+  EXPECT_EQ(level->GetObjHook(), eng::Find("hook_c_1"));
 
   EXPECT_EQ(LevelWarnings(), std::vector<std::string>{});
 }
