@@ -154,8 +154,10 @@ void Engine::RunFrame(float realDelta) {
   std::vector<GuiEvent> gui;
   for (auto* s : orderedSystems_) s->CollectGuiEvents(gui);
   gui.push_back({GuiEventType::Repaint, 0});
+  // One snapshot for the whole pass; each call still re-checks its receiver.
+  auto guiReceivers = SnapshotComponents(in, true);
   for (const GuiEvent& e : gui)
-    for (auto& ref : SnapshotComponents(in, true))
+    for (auto& ref : guiReceivers)
       if (Component* c = ref.get(); c && c->isActiveAndEnabled() && c->hasStarted())
         SafeCall(*c, "OnGUI", [c, &e] { c->OnGUI(e); });
 
