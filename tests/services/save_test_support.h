@@ -15,25 +15,10 @@
 
 namespace services_test {
 
-// A fresh folder removed again at the end of the test.
-class ScratchFolder {
+// A fresh folder for one test, removed again at its end.
+class ScratchFolder : public test_files::ScratchFolder {
  public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "cat_services_XXXXXX").string();
-    char* made = ::mkdtemp(pattern.data());
-    if (!made) ADD_FAILURE() << "mkdtemp failed";
-    path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
+  ScratchFolder() : test_files::ScratchFolder("cat_services") {}
 };
 
 class FakePlatform : public PlatformPaths {

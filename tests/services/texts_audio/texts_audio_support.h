@@ -21,28 +21,16 @@
 #include "engine/platform/platform.h"
 #include "services/content_table.h"
 
+#include "support/file_text.h"
+
 namespace texts_audio_test {
 
 namespace fs = std::filesystem;
 
-// A fresh folder, removed again at the end of the test.
-class Scratch {
+// A fresh folder for one test, removed again at its end.
+class Scratch : public test_files::ScratchFolder {
  public:
-  Scratch() {
-    std::string pattern = (fs::temp_directory_path() / "cat_texaudio_XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
-    path_ = pattern;
-  }
-  ~Scratch() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
+  Scratch() : test_files::ScratchFolder("cat_texaudio") {}
 };
 
 inline void WriteFile(const fs::path& path, const std::string& bytes) {
