@@ -27,25 +27,15 @@ bool ReadEntry(const std::string& table, size_t index, const Json& j, iconStr& o
   return true;
 }
 
-std::shared_ptr<Icons> Fail(const std::string& message, std::string* error) {
-  eng::Log::Error(message);
-  if (error) *error = message;
-  return nullptr;
-}
-
 }  // namespace
 
-std::shared_ptr<Icons> Icons::Load(const std::string& name) {
-  std::string text;
-  if (!ContentTable::ReadText(kFolder, name, text)) return nullptr;
-  return FromJsonText(name, text);
-}
+std::shared_ptr<Icons> Icons::Load(const std::string& name) { return ContentTable::Load<Icons>(kFolder, name); }
 
 std::shared_ptr<Icons> Icons::FromJsonText(const std::string& name, const std::string& jsonText, std::string* error) {
   const Json root = Json::parse(jsonText, nullptr, false);
-  if (root.is_discarded()) return Fail("icon table '" + name + "' is not valid JSON", error);
+  if (root.is_discarded()) return ContentTable::Fail<Icons>("icon table '" + name + "' is not valid JSON", error);
   if (!root.is_object() || !root.contains("iconList") || !root["iconList"].is_array())
-    return Fail("icon table '" + name + "' has no \"iconList\" list", error);
+    return ContentTable::Fail<Icons>("icon table '" + name + "' has no \"iconList\" list", error);
   auto table = std::make_shared<Icons>();
   const Json& list = root["iconList"];
   for (size_t i = 0; i < list.size(); ++i) {

@@ -50,27 +50,17 @@ bool ReadSound(const std::string& table, size_t index, const Json& j, AudioData&
   return true;
 }
 
-std::shared_ptr<Sounds> Fail(const std::string& message, std::string* error) {
-  eng::Log::Error(message);
-  if (error) *error = message;
-  return nullptr;
-}
-
 }  // namespace
 
-std::shared_ptr<Sounds> Sounds::Load(const std::string& name) {
-  std::string text;
-  if (!ContentTable::ReadText(kFolder, name, text)) return nullptr;
-  return FromJsonText(name, text);
-}
+std::shared_ptr<Sounds> Sounds::Load(const std::string& name) { return ContentTable::Load<Sounds>(kFolder, name); }
 
 std::shared_ptr<Sounds> Sounds::FromJsonText(const std::string& name, const std::string& jsonText,
                                              std::string* error) {
   const Json root = Json::parse(jsonText, nullptr, false);
-  if (root.is_discarded()) return Fail("sound table '" + name + "' is not valid JSON", error);
+  if (root.is_discarded()) return ContentTable::Fail<Sounds>("sound table '" + name + "' is not valid JSON", error);
   for (const char* list : {"themeList", "audioList"})
     if (!root.is_object() || !root.contains(list) || !root[list].is_array())
-      return Fail("sound table '" + name + "' has no \"" + list + "\" list", error);
+      return ContentTable::Fail<Sounds>("sound table '" + name + "' has no \"" + list + "\" list", error);
   auto table = std::make_shared<Sounds>();
   const Json& themes = root["themeList"];
   for (size_t i = 0; i < themes.size(); ++i) {

@@ -52,26 +52,16 @@ bool ReadEntry(const std::string& table, size_t index, const Json& j, textStr& o
   return true;
 }
 
-std::shared_ptr<Strings> Fail(const std::string& message, std::string* error) {
-  eng::Log::Error(message);
-  if (error) *error = message;
-  return nullptr;
-}
-
 }  // namespace
 
-std::shared_ptr<Strings> Strings::Load(const std::string& name) {
-  std::string text;
-  if (!ContentTable::ReadText(kFolder, name, text)) return nullptr;
-  return FromJsonText(name, text);
-}
+std::shared_ptr<Strings> Strings::Load(const std::string& name) { return ContentTable::Load<Strings>(kFolder, name); }
 
 std::shared_ptr<Strings> Strings::FromJsonText(const std::string& name, const std::string& jsonText,
                                                std::string* error) {
   const Json root = Json::parse(jsonText, nullptr, false);
-  if (root.is_discarded()) return Fail("text table '" + name + "' is not valid JSON", error);
+  if (root.is_discarded()) return ContentTable::Fail<Strings>("text table '" + name + "' is not valid JSON", error);
   if (!root.is_object() || !root.contains("allTexts") || !root["allTexts"].is_array())
-    return Fail("text table '" + name + "' has no \"allTexts\" list", error);
+    return ContentTable::Fail<Strings>("text table '" + name + "' has no \"allTexts\" list", error);
   auto table = std::make_shared<Strings>();
   const Json& list = root["allTexts"];
   table->allTexts.reserve(list.size());
