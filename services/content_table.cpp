@@ -1,61 +1,52 @@
 #include "services/content_table.h"
 
-#include <map>
+#include <set>
 #include <utility>
 
+#include "engine/core/content_files.h"
 #include "engine/core/engine.h"
-#include "engine/core/files.h"
 #include "engine/core/log.h"
 
 namespace ContentTable {
 namespace {
-
-std::map<std::string, std::string>& Registered() {
-  static std::map<std::string, std::string> texts;
-  return texts;
+// The folders tables were registered under, so that clearing leaves the
+// engine's other registered texts (scenes, controllers) alone.
+std::set<std::string>& RegisteredFolders() {
+  static std::set<std::string> folders;
+  return folders;
 }
-
-std::string Key(const std::string& folder, const std::string& name) { return folder + "/" + name; }
-
-// A table name is a plain file stem: nothing that could climb out of the folder.
-bool UsableName(const std::string& name) {
-  return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-         name.find("..") == std::string::npos;
-}
-
 }  // namespace
 
 std::string PathOf(const std::string& folder, const std::string& name) {
   if (!eng::Engine::exists()) return "";
-  return eng::Engine::current().contentDir() + "/" + folder + "/" + name + ".json";
+  return eng::ContentFiles::PathOf(folder, name);
 }
 
 bool ReadText(const std::string& folder, const std::string& name, std::string& out) {
-  if (!UsableName(name)) {
-    eng::Log::Error("content table: bad " + folder + " table name '" + name + "'");
+  if (!eng::ContentFiles::IsRegistered(folder, name) && eng::ContentFiles::IsSafeName(name) &&
+      !eng::Engine::exists()) {
+    eng::Log::Error("content table: no running engine to read " + folder + "/" + name + " from");
     return false;
   }
-  auto it = Registered().find(Key(folder, name));
-  if (it != Registered().end()) {
-    out = it->second;
-    return true;
+  switch (eng::ContentFiles::Read(folder, name, out)) {
+    case eng::ContentFiles::ReadResult::Ok: return true;
+    case eng::ContentFiles::ReadResult::BadName:
+      eng::Log::Error("content table: bad " + folder + " table name '" + name + "'");
+      return false;
+    default:
+      eng::Log::Error("content table: cannot read '" + PathOf(folder, name) + "'");
+      return false;
   }
-  const std::string path = PathOf(folder, name);
-  if (path.empty()) {
-    eng::Log::Error("content table: no running engine to read " + Key(folder, name) + " from");
-    return false;
-  }
-  if (!eng::Files::ReadText(path, out)) {
-    eng::Log::Error("content table: cannot read '" + path + "'");
-    return false;
-  }
-  return true;
 }
 
 void RegisterText(const std::string& folder, const std::string& name, std::string text) {
-  Registered()[Key(folder, name)] = std::move(text);
+  RegisteredFolders().insert(folder);
+  eng::ContentFiles::Register(folder, name, std::move(text));
 }
 
-void ClearRegisteredTexts() { Registered().clear(); }
+void ClearRegisteredTexts() {
+  for (const std::string& folder : RegisteredFolders()) eng::ContentFiles::ClearRegistered(folder);
+  RegisteredFolders().clear();
+}
 
 }  // namespace ContentTable

@@ -7,7 +7,7 @@
 
 #include "engine/animation/json_node.h"
 #include "engine/core/engine.h"
-#include "engine/core/files.h"
+#include "engine/core/content_files.h"
 #include "engine/core/log.h"
 
 namespace eng {
@@ -16,27 +16,13 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::map<std::string, std::string>& RegisteredTexts() {
-  static std::map<std::string, std::string> texts;
-  return texts;
-}
+constexpr const char* kFolder = "animators";
 
 // Keyed by where the text came from, so two engines with different content
 // folders never share a controller by accident.
 std::map<std::string, std::shared_ptr<AnimatorController>>& Cache() {
   static std::map<std::string, std::shared_ptr<AnimatorController>> cache;
   return cache;
-}
-
-std::string ContentDir() {
-  return Engine::exists() ? Engine::current().contentDir() : Engine::DefaultContentDir();
-}
-
-// Asset names are plain relative names; anything that could leave the
-// animators folder is refused.
-bool IsSafeAssetName(const std::string& name) {
-  return !name.empty() && name.front() != '/' && name.find("..") == std::string::npos &&
-         name.find('\\') == std::string::npos;
 }
 
 AnimatorParameterType ReadParameterType(const JsonNode& node) {
@@ -214,23 +200,18 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJsonText(const std::
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& name) {
-  auto registered = RegisteredTexts().find(name);
-  std::string key;
+  const bool registered = ContentFiles::IsRegistered(kFolder, name);
+  const std::string key = registered ? "registered:" + name : ContentFiles::PathOf(kFolder, name);
+  if (auto it = Cache().find(key); it != Cache().end()) return it->second;
   std::string text;
-  if (registered != RegisteredTexts().end()) {
-    key = "registered:" + name;
-    text = registered->second;
-  } else {
-    if (!IsSafeAssetName(name)) {
+  switch (ContentFiles::Read(kFolder, name, text)) {
+    case ContentFiles::ReadResult::Ok: break;
+    case ContentFiles::ReadResult::BadName:
       Log::Error("animator controller '" + name + "': not a valid asset name");
       return nullptr;
-    }
-    key = ContentDir() + "/animators/" + name + ".json";
-  }
-  if (auto it = Cache().find(key); it != Cache().end()) return it->second;
-  if (registered == RegisteredTexts().end() && !Files::ReadText(key, text)) {
-    Log::Error("animator controller '" + name + "': cannot read " + key);
-    return nullptr;
+    default:
+      Log::Error("animator controller '" + name + "': cannot read " + key);
+      return nullptr;
   }
   auto ctrl = FromJsonText(name, text);
   if (ctrl) Cache()[key] = ctrl;  // failures are not cached: a fixed file loads next time
@@ -238,13 +219,16 @@ std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& 
 }
 
 void AnimatorController::RegisterText(const std::string& name, const std::string& jsonText) {
-  RegisteredTexts()[name] = jsonText;
+  ContentFiles::Register(kFolder, name, jsonText);
   Cache().erase("registered:" + name);
 }
 
 void AnimatorController::ClearRegisteredTexts() {
-  for (auto& [name, text] : RegisteredTexts()) Cache().erase("registered:" + name);
-  RegisteredTexts().clear();
+  for (auto it = Cache().begin(); it != Cache().end();) {
+    if (it->first.rfind("registered:", 0) == 0) it = Cache().erase(it);
+    else ++it;
+  }
+  ContentFiles::ClearRegistered(kFolder);
 }
 
 void AnimatorController::ClearCache() { Cache().clear(); }

@@ -3,6 +3,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "engine/core/content_files.h"
 #include "engine/core/engine_internals.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -12,22 +13,8 @@ namespace eng {
 
 namespace {
 
-std::map<std::string, std::string>& SceneTexts() {
-  static std::map<std::string, std::string> t;
-  return t;
-}
-std::map<std::string, std::string>& TemplateTexts() {
-  static std::map<std::string, std::string> t;
-  return t;
-}
-
-// Names that are files we read: no folders, no way out of content/.
-bool IsSafeName(const std::string& name) {
-  if (name.empty() || name.find("..") != std::string::npos) return false;
-  for (char c : name)
-    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.')) return false;
-  return true;
-}
+constexpr const char* kSceneFolder = "scenes";
+constexpr const char* kTemplateFolder = "templates";
 
 class FileLoadContext : public LoadContext {
  public:
@@ -207,10 +194,18 @@ std::shared_ptr<GameObject> ReadObject(const Json& j, FileLoadContext& ctx) {
   return o;
 }
 
-Json ParseFile(const std::string& label, const std::string& path, const std::string* text) {
+// The parsed text of a scene or template; each failure throws the message
+// its caller words for it.
+Json ReadContentJson(const char* folder, const std::string& name, const std::string& label,
+                     const std::string& badName, const std::string& missing) {
   std::string content;
-  if (text) content = *text;
-  else if (!Files::ReadText(path, content)) throw LoadError(label + ": cannot read " + path);
+  switch (ContentFiles::Read(folder, name, content)) {
+    case ContentFiles::ReadResult::Ok: break;
+    case ContentFiles::ReadResult::BadName: throw LoadError(badName);
+    case ContentFiles::ReadResult::Missing: throw LoadError(missing);
+    case ContentFiles::ReadResult::Unreadable:
+      throw LoadError(label + ": cannot read " + ContentFiles::PathOf(folder, name));
+  }
   try {
     return Json::parse(content);
   } catch (const Json::parse_error& e) {
@@ -220,25 +215,18 @@ Json ParseFile(const std::string& label, const std::string& path, const std::str
 
 }  // namespace
 
-std::string SceneLoader::ScenePath(const std::string& name) {
-  return Engine::current().contentDir() + "/scenes/" + name + ".json";
-}
+std::string SceneLoader::ScenePath(const std::string& name) { return ContentFiles::PathOf(kSceneFolder, name); }
 std::string SceneLoader::TemplatePath(const std::string& name) {
-  return Engine::current().contentDir() + "/templates/" + name + ".json";
+  return ContentFiles::PathOf(kTemplateFolder, name);
 }
 
-bool SceneLoader::SceneExists(const std::string& name) {
-  if (SceneTexts().count(name)) return true;
-  return IsSafeName(name) && Files::FileExists(ScenePath(name));
-}
+bool SceneLoader::SceneExists(const std::string& name) { return ContentFiles::Exists(kSceneFolder, name); }
 
 std::vector<std::shared_ptr<GameObject>> SceneLoader::BuildScene(const std::string& name) {
-  auto it = SceneTexts().find(name);
-  if (it == SceneTexts().end() && !IsSafeName(name)) throw LoadError("scene '" + name + "': not a valid scene name");
-  std::string path = ScenePath(name);
-  std::string label = "scene '" + name + "' (" + path + ")";
-  if (it == SceneTexts().end() && !Files::FileExists(path)) throw LoadError("unknown scene '" + name + "': no file " + path);
-  Json j = ParseFile(label, path, it == SceneTexts().end() ? nullptr : &it->second);
+  const std::string path = ScenePath(name);
+  const std::string label = "scene '" + name + "' (" + path + ")";
+  Json j = ReadContentJson(kSceneFolder, name, label, "scene '" + name + "': not a valid scene name",
+                           "unknown scene '" + name + "': no file " + path);
   FileLoadContext ctx(label);
   if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
     throw LoadError(label + ": a scene file is {\"objects\": [...]}");
@@ -249,12 +237,9 @@ std::vector<std::shared_ptr<GameObject>> SceneLoader::BuildScene(const std::stri
 }
 
 std::shared_ptr<GameObject> SceneLoader::BuildTemplate(const std::string& name) {
-  auto it = TemplateTexts().find(name);
-  if (it == TemplateTexts().end() && !IsSafeName(name)) throw LoadError("template '" + name + "': not a valid name");
-  std::string path = TemplatePath(name);
-  std::string label = "template '" + name + "' (" + path + ")";
-  if (it == TemplateTexts().end() && !Files::FileExists(path)) throw LoadError("unknown template '" + name + "'");
-  Json j = ParseFile(label, path, it == TemplateTexts().end() ? nullptr : &it->second);
+  const std::string label = "template '" + name + "' (" + TemplatePath(name) + ")";
+  Json j = ReadContentJson(kTemplateFolder, name, label, "template '" + name + "': not a valid name",
+                           "unknown template '" + name + "'");
   if (!j.is_object() || !j.contains("object")) throw LoadError(label + ": a template file is {\"object\": {...}}");
   FileLoadContext ctx(label);
   auto root = ReadObject(j["object"], ctx);
@@ -264,14 +249,14 @@ std::shared_ptr<GameObject> SceneLoader::BuildTemplate(const std::string& name) 
 }
 
 void SceneLoader::RegisterSceneText(const std::string& name, const std::string& jsonText) {
-  SceneTexts()[name] = jsonText;
+  ContentFiles::Register(kSceneFolder, name, jsonText);
 }
 void SceneLoader::RegisterTemplateText(const std::string& name, const std::string& jsonText) {
-  TemplateTexts()[name] = jsonText;
+  ContentFiles::Register(kTemplateFolder, name, jsonText);
 }
 void SceneLoader::ClearRegisteredTexts() {
-  SceneTexts().clear();
-  TemplateTexts().clear();
+  ContentFiles::ClearRegistered(kSceneFolder);
+  ContentFiles::ClearRegistered(kTemplateFolder);
 }
 
 // --- access to the object internals the loader builds with ----------------
