@@ -36,13 +36,15 @@ std::string Engine::DefaultContentDir() {
 
 namespace {
 
-// Calls fn over every component in the kept set and the loaded scenes, in
-// hierarchy pre-order, as a snapshot taken before the first call.
+// The enabled components on active objects of the kept set and the loaded
+// scenes, in hierarchy pre-order (then by execution order when asked), taken
+// before the first call of a pass so that the pass may change the world.
 std::vector<Ref<Component>> SnapshotComponents(Engine::Internals& in, bool sortByOrder) {
   std::vector<Ref<Component>> out;
-  std::vector<int> orders;
+  // Roots sit in a scene, so below an active root an object's own flag is
+  // all that decides: no walk up the ancestors for every object.
   std::function<void(GameObject&)> walk = [&](GameObject& o) {
-    if (!o.activeInHierarchy()) return;
+    if (!o.activeSelf() || o.destroyed()) return;
     for (auto& c : o.components())
       if (c->enabled() && !c->destroyed()) out.emplace_back(c.get());
     for (auto& ch : o.children()) walk(*ch);
