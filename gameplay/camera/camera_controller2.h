@@ -34,7 +34,7 @@
 #include "gameplay/camera/camera_extents.h"
 #include "gameplay/camera/camera_level_link.h"
 #include "gameplay/camera/camera_order.h"
-#include "services/main_consts.h"
+#include "services/common/main_consts.h"
 
 class CameraController2 : public eng::Component {
   ENG_COMPONENT(CameraController2)

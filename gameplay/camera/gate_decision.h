@@ -5,7 +5,7 @@
 // d is gate - camera along the gate's axis (x for a horizontal gate, y for a
 // vertical one): positive while the camera is in the left (lower) block, so
 // the passage leads right (up).
-#include "services/main_consts.h"
+#include "services/common/main_consts.h"
 
 enum class GatePass { None, ToLeftOrDown, ToRightOrUp };
 

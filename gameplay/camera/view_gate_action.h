@@ -15,7 +15,7 @@
 #include "engine/core/object.h"
 #include "engine/core/reflect.h"
 #include "gameplay/camera/view_block_action.h"
-#include "services/main_consts.h"
+#include "services/common/main_consts.h"
 
 class CameraController2;
 namespace eng {

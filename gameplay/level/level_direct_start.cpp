@@ -4,9 +4,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "services/global_manager.h"
-#include "services/main_consts.h"
-#include "services/model_slots.h"
+#include "services/scenes/global_manager.h"
+#include "services/common/main_consts.h"
+#include "services/models/model_slots.h"
 
 ENG_REGISTER_COMPONENT(LevelDirectStart);
 

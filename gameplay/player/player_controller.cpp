@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "services/main_consts.h"
+#include "services/common/main_consts.h"
 
 ENG_REGISTER_COMPONENT(PlayerController);
 

@@ -43,7 +43,7 @@
 #include "gameplay/player/check_ground.h"
 #include "gameplay/player/player_hook.h"
 #include "gameplay/player/player_level_link.h"
-#include "services/model_audio.h"
+#include "services/audio/model_audio.h"
 
 class PlayerController : public eng::Component {
   ENG_COMPONENT(PlayerController)

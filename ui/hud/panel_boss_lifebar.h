@@ -16,7 +16,7 @@
 #include "engine/core/reflect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "services/icons_manager.h"
+#include "services/texts/icons_manager.h"
 
 class PanelBossLifebar : public eng::Component {
   ENG_COMPONENT(PanelBossLifebar)

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "services/main_consts.h"
+#include "services/common/main_consts.h"
 
 ENG_REGISTER_COMPONENT(PanelCoins);
 

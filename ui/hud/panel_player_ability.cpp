@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "gameplay/level/scene_lookup.h"
-#include "services/main_consts.h"
+#include "services/common/main_consts.h"
 #include "ui/hud/hud_bar.h"
 
 ENG_REGISTER_COMPONENT(PanelPlayerAbility);

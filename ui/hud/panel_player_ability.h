@@ -19,8 +19,8 @@
 #include "engine/core/reflect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "services/icons_manager.h"
-#include "services/model_ability.h"
+#include "services/texts/icons_manager.h"
+#include "services/models/model_ability.h"
 
 class PanelPlayerAbility : public eng::Component {
   ENG_COMPONENT(PanelPlayerAbility)

@@ -5,7 +5,7 @@
 #include "engine/core/world.h"
 #include "gameplay/level/level_direct_start.h"
 #include "level_fixture.h"
-#include "services/model_slots.h"
+#include "services/models/model_slots.h"
 
 namespace level_test {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "services/model_audio.h"
+#include "services/audio/model_audio.h"
 
 namespace player_test {
 

@@ -1,7 +1,7 @@
 // The icon service: pictures by name, the "empty" icon for the empty name.
 #include <gtest/gtest.h>
 
-#include "services/icons_manager.h"
+#include "services/texts/icons_manager.h"
 #include "texts_audio_support.h"
 
 using namespace texts_audio_test;

@@ -8,9 +8,9 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_backend.h"
-#include "services/model_audio.h"
-#include "services/model_input.h"
-#include "services/strings_manager.h"
+#include "services/audio/model_audio.h"
+#include "services/input/model_input.h"
+#include "services/texts/strings_manager.h"
 #include "texts_audio_support.h"
 
 using namespace texts_audio_test;

@@ -3,8 +3,8 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_backend.h"
-#include "services/model_audio.h"
-#include "services/sound_play.h"
+#include "services/audio/model_audio.h"
+#include "services/audio/sound_play.h"
 #include "texts_audio_support.h"
 
 using namespace texts_audio_test;

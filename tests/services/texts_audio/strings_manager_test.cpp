@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "services/json_parser.h"
-#include "services/strings_manager.h"
+#include "services/save/json_parser.h"
+#include "services/texts/strings_manager.h"
 #include "texts_audio_support.h"
 
 using namespace texts_audio_test;

@@ -5,10 +5,10 @@
 #include <set>
 
 #include "engine/audio/audio_clip.h"
-#include "services/icons_asset.h"
-#include "services/sounds_asset.h"
-#include "services/strings_asset.h"
-#include "services/strings_manager.h"
+#include "services/texts/icons_asset.h"
+#include "services/audio/sounds_asset.h"
+#include "services/texts/strings_asset.h"
+#include "services/texts/strings_manager.h"
 #include "texts_audio_support.h"
 
 using namespace texts_audio_test;

@@ -19,7 +19,7 @@
 #include "engine/core/world.h"
 #include "engine/engine.h"
 #include "engine/platform/platform.h"
-#include "services/content_table.h"
+#include "services/common/content_table.h"
 
 #include "support/file_text.h"
 

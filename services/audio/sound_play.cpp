@@ -1,0 +1,27 @@
+#include "services/audio/sound_play.h"
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+ENG_REGISTER_COMPONENT(SoundPlay);
+
+namespace {
+
+ModelAudio* FindModelAudio() {
+  eng::GameObject* services = eng::Find("global_manager");
+  return services ? services->GetComponent<ModelAudio>() : nullptr;
+}
+
+}  // namespace
+
+void SoundPlay::Start() {
+  modelAudio = FindModelAudio();
+  if (!modelAudio)
+    eng::Log::Warning("SoundPlay on \"" + gameObject()->name() + "\": no ModelAudio on \"global_manager\"; silent");
+}
+
+void SoundPlay::Play(int index) {
+  if (index < 0 || index >= static_cast<int>(soundId.size())) return;
+  if (!modelAudio && !hasStarted()) modelAudio = FindModelAudio();
+  if (modelAudio) modelAudio->SoundPlay(soundId[index]);
+}

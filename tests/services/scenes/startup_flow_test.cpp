@@ -1,0 +1,117 @@
+// The real content scenes, run headless: start-up at the logo, the menu, and
+// the development round trip to the placeholder level.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "scene_flow_fixture.h"
+#include "services/scenes/logo.h"
+#include "services/audio/model_audio.h"
+
+using namespace scene_flow_test;
+
+namespace {
+
+class StartupFlowTest : public SceneFlowTest {};
+
+// The active scene's name each time it changes.
+struct ActiveTrail {
+  std::vector<std::string> names;
+  void Note() {
+    eng::Scene* s = eng::GetActiveScene();
+    std::string now = s ? s->name() : "";
+    if (names.empty() || names.back() != now) names.push_back(now);
+  }
+};
+
+}  // namespace
+
+TEST_F(StartupFlowTest, LogoReachesTheMenuThroughItsClipEvent) {
+  ASSERT_NE(eng::LoadScene("logo"), nullptr);
+  eng::GameObject* services = Services();
+  ASSERT_NE(services, nullptr);
+  Frames(60);
+  // Half-way through the logo clip the menu waits, loaded and held.
+  Logo* logo = eng::FindObjectOfType<Logo>();
+  ASSERT_NE(logo, nullptr);
+  ASSERT_NE(logo->async, nullptr);
+  EXPECT_EQ(ActiveName(), "logo");
+  EXPECT_FLOAT_EQ(logo->async->progress(), 0.9f);
+  EXPECT_FALSE(log.Contains("Logo: LoadMenu"));
+
+  int frames = RunUntil([] { return ActiveName() == "menu"; }, 300);
+  ASSERT_GT(frames, 0) << "the logo never reached the menu";
+  EXPECT_TRUE(log.Contains("Logo: LoadMenu"));
+  EXPECT_EQ(LoadedNames(), std::vector<std::string>{"menu"});
+  EXPECT_EQ(Services(), services) << "the logo's services object lasts";
+  EXPECT_EQ(eng::CountLive<GlobalManager>(), 1);
+  EXPECT_EQ(Manager()->GetNextScene(), LevelNames::menu);
+  Frames(2);
+  auto* audio = services->GetComponent<ModelAudio>();
+  ASSERT_NE(audio, nullptr);
+  eng::AudioSource* theme = audio->audTheme.get();
+  ASSERT_NE(theme, nullptr);
+  EXPECT_TRUE(theme->isPlaying());
+  ASSERT_NE(theme->clip, nullptr);
+  EXPECT_EQ(theme->clip->name(), "theme_menu");
+  EXPECT_EQ(log.Count(eng::LogLevel::Error), 0);
+  EXPECT_EQ(log.Count(eng::LogLevel::Warning), 0);
+}
+
+TEST_F(StartupFlowTest, JumpGoesFromTheMenuToTheTestLevelAndBackThroughTheLoadingScene) {
+  ASSERT_NE(eng::LoadScene("logo"), nullptr);
+  ASSERT_GT(RunUntil([] { return ActiveName() == "menu"; }, 300), 0);
+  Frames(2);
+  GlobalManager* gm = Manager();
+  ActiveTrail trail;
+  trail.Note();
+
+  for (LevelNames target : {LevelNames::city, LevelNames::menu}) {
+    SCOPED_TRACE(MainConsts::ToString(target));
+    TapJump();
+    ASSERT_GT(RunUntil([gm] { return gm->IsSwitching(); }, 10, 1.0f / 60.0f, [&] { trail.Note(); }), 0);
+    ASSERT_GT(RunUntil([gm] { return !gm->IsSwitching(); }, 600, 1.0f / 60.0f, [&] { trail.Note(); }), 0);
+    Frames(2);
+    EXPECT_EQ(ActiveName(), MainConsts::ToString(target));
+    EXPECT_EQ(gm->GetNextScene(), target);
+  }
+  EXPECT_EQ(trail.names, (std::vector<std::string>{"menu", "loading", "city", "loading", "menu"}));
+  EXPECT_EQ(LoadedNames(), std::vector<std::string>{"menu"});
+  EXPECT_EQ(Input()->LayerCount(), 2) << "the bottom layer and the menu's switcher layer";
+  EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+  EXPECT_TRUE(Input()->IsInputActive());
+  EXPECT_EQ(log.Count(eng::LogLevel::Error), 0);
+  EXPECT_EQ(log.Count(eng::LogLevel::Warning), 0);
+}
+
+TEST_F(StartupFlowTest, ExecutableStartsAtTheLogoAndRunsTheScriptedRoundTrip) {
+  const auto script = std::filesystem::path(__FILE__).parent_path() / "menu_city_round_trip.txt";
+  ASSERT_TRUE(std::filesystem::exists(script)) << script;
+  const auto dataDir = SaveFile().parent_path().parent_path();
+  std::string cmd = std::string(CAT_ISLANDS_EXE) + " --headless --frames 600 --data-dir " + dataDir.string() +
+                    " --script " + script.string() + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string out;
+  char buf[4096];
+  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+  int status = pclose(p);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+
+  // The milestones, in this order.
+  size_t at = 0;
+  for (const char* line : {"Logo: LoadMenu", "switching from 'menu' to 'city'", "Loading: loading 'city'",
+                           "the switch to 'city' is done", "switching from 'city' to 'menu'",
+                           "Loading: loading 'menu'", "the switch to 'menu' is done"}) {
+    size_t found = out.find(line, at);
+    ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << out;
+    at = found;
+  }
+  EXPECT_EQ(out.find("[error]"), std::string::npos) << out;
+  EXPECT_TRUE(std::filesystem::exists(SaveFile())) << "the save went to --data-dir";
+}
