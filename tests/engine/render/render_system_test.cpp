@@ -85,7 +85,7 @@ TEST_F(RenderSystemTest, HeadlessFrameShowsTheSpriteTheImageAndEveryScript) {
 
   // White text pixels inside each text rect, and none in the strip between.
   for (const char* name : {"Latin", "Cyrillic", "Cjk"}) {
-    int x0, y0, x1, y1;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     ElementBox(name, x0, y0, x1, y1);
     EXPECT_EQ(x1 - x0, 320) << name;
     EXPECT_GT(frame.Count(x0, y0, x1, y1, Bright), 150) << name;

@@ -153,10 +153,14 @@ TEST_F(LevelTest, AHeadCodeGivesEveryVariantButGrixTheExtraHead) {
   LoadLevel("", [this] { Manager()->SetHeadCode(1); });
   auto extra = eng::AnimatorController::Load("player_head_extra_1");
   for (auto& hero : level->GetAllPlayers())
-    if (hero->GetComponent<PlayerController>()->animatorPlayerHead) EXPECT_EQ(HeadOf(hero), extra.get());
+    if (hero->GetComponent<PlayerController>()->animatorPlayerHead) {
+      EXPECT_EQ(HeadOf(hero), extra.get());
+    }
   eng::GameObject* grix = level->GetExtraPlayers()[1].get();
   ASSERT_NE(grix->name().find("obj_player_grix"), std::string::npos);
-  if (HeadOf(level->GetExtraPlayers()[1])) EXPECT_NE(HeadOf(level->GetExtraPlayers()[1]), extra.get());
+  if (HeadOf(level->GetExtraPlayers()[1])) {
+    EXPECT_NE(HeadOf(level->GetExtraPlayers()[1]), extra.get());
+  }
 }
 
 TEST_F(LevelTest, AHeadCodeBeyondTheHeadListIsSkippedWithAWarning) {
