@@ -118,11 +118,11 @@ class Engine {
   void SetWallClock(std::function<double()> millis) { wallClock_ = std::move(millis); }
 
   // --- the engine's parts, used inside engine/core only ------------------
-  class SceneSet;
-  class Scheduler;
-  class FrameClock;
-  struct Lifecycle;
-  struct ObjectCopy;
+  class SceneSet;     // scene_set.h: scenes, kept set, scene operations, templates
+  class Scheduler;    // scheduler.h: Starts, delayed calls, routines, destroy queue
+  class FrameClock;   // frame_clock.h: time, time scale, fixed steps
+  struct Lifecycle;   // lifecycle.h: Awake/OnEnable/OnDisable, finishing destroyed objects
+  struct ObjectCopy;  // object_copy.h: deep copies for Instantiate and template instances
   SceneSet& scenes() { return *scenes_; }
   Scheduler& scheduler() { return *scheduler_; }
   FrameClock& clock() { return *clock_; }
@@ -133,7 +133,10 @@ class Engine {
   // SafeCall it also runs on destroyed components (OnDisable and OnDestroy at
   // the end of the frame).
   static void GuardedCall(Component& c, const char* hook, const std::function<void()>& fn);
+  // One per-frame pass: call on every started, active and enabled component,
+  // by execution order then find order, on a snapshot taken first.
   void RunComponentPass(const char* hook, void (*call)(Component&));
+  // OnGUI once per collected GUI event, then once with Repaint.
   void RunGuiPass();
   void AddSystem(std::type_index key, std::unique_ptr<EngineSystem> sys);
   EngineConfig config_;
