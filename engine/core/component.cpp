@@ -1,9 +1,10 @@
 #include "engine/core/component.h"
 
-#include "engine/core/engine_internals.h"
+#include "engine/core/lifecycle.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
+#include "engine/core/scheduler.h"
 
 namespace eng {
 
@@ -17,38 +18,38 @@ bool Component::CompareTag(const std::string& t) const { return gameObject_->Com
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
-  if (auto* in = CurrentInternals()) in->SyncComponent(*this);
+  if (Engine* e = Engine::currentOrNull()) Engine::Lifecycle::SyncComponent(*this, e->scheduler());
 }
 
 bool Component::isActiveAndEnabled() const {
   return enabled_ && !destroyed_ && gameObject_ && gameObject_->activeInHierarchy();
 }
 
+namespace {
+// The running engine's scheduler; null when no engine exists.
+Engine::Scheduler* Later() {
+  Engine* e = Engine::currentOrNull();
+  return e ? &e->scheduler() : nullptr;
+}
+}  // namespace
+
 void Component::Invoke(const std::string& method, float delaySeconds, CallArg arg) {
-  auto* in = CurrentInternals();
-  if (!in || destroyed_) return;
-  in->invocations.push_back({Ref<Component>(this), method, std::move(arg), in->time + delaySeconds});
+  auto* later = Later();
+  if (!later || destroyed_) return;
+  later->Invoke(*this, method, std::move(arg), delaySeconds);
 }
 
 void Component::CancelInvoke(const std::string& method) {
-  auto* in = CurrentInternals();
-  if (!in) return;
-  in->invocations.remove_if(
-      [&](const Engine::Internals::Invocation& i) { return i.target.raw() == this && i.method == method; });
+  if (auto* later = Later()) later->CancelInvoke(*this, &method);
 }
 
 void Component::CancelInvoke() {
-  auto* in = CurrentInternals();
-  if (!in) return;
-  in->invocations.remove_if([&](const Engine::Internals::Invocation& i) { return i.target.raw() == this; });
+  if (auto* later = Later()) later->CancelInvoke(*this, nullptr);
 }
 
 bool Component::IsInvoking(const std::string& method) const {
-  auto* in = CurrentInternals();
-  if (!in) return false;
-  for (auto& i : in->invocations)
-    if (i.target.raw() == this && i.method == method && i.target) return true;
-  return false;
+  auto* later = Later();
+  return later && later->IsInvoking(*this, method);
 }
 
 void Component::StartCoroutine(const std::string& method) {
@@ -61,26 +62,17 @@ void Component::StartCoroutine(const std::string& method) {
 }
 
 void Component::StartCoroutine(Routine routine, const std::string& name) {
-  auto* in = CurrentInternals();
-  if (!in || destroyed_ || !routine.valid()) return;
-  in->routines.push_back({Ref<Component>(this), name, std::move(routine)});
-  auto& r = in->routines.back();
-  // Runs at once up to its first wait, like a plain call.
-  if (!in->Resume(r)) r.finished = true;
+  auto* later = Later();
+  if (!later || destroyed_ || !routine.valid()) return;
+  later->StartRoutine(*this, std::move(routine), name);
 }
 
 void Component::StopCoroutine(const std::string& name) {
-  auto* in = CurrentInternals();
-  if (!in) return;
-  for (auto& r : in->routines)
-    if (r.owner.raw() == this && r.name == name) r.finished = true;
+  if (auto* later = Later()) later->StopRoutines(*this, &name);
 }
 
 void Component::StopAllCoroutines() {
-  auto* in = CurrentInternals();
-  if (!in) return;
-  for (auto& r : in->routines)
-    if (r.owner.raw() == this) r.finished = true;
+  if (auto* later = Later()) later->StopRoutines(*this, nullptr);
 }
 
 bool Component::CallMethod(const std::string& method, const CallArg& arg) {

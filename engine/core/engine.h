@@ -1,7 +1,9 @@
 #pragma once
-// Engine: owns the scenes, the kept set, time, delayed calls, routines, the
-// destroy queue and the subsystems (physics, animation, input, rendering,
-// audio), and runs the frame.
+// Engine: owns its three parts, the scene set (scene_set.h: scenes, the kept
+// set, scene operations, templates), the scheduler (scheduler.h: deferred
+// Starts, delayed calls, routines, the destroy queue) and the frame clock
+// (frame_clock.h: time), and the subsystems (physics, animation, input,
+// rendering, audio); it runs the frame.
 //
 // One frame, in this order:
 //   1 BeginFrame of every system (input: pump devices, compute edges)
@@ -65,8 +67,11 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
+  // The current engine; logs and aborts when none exists.
   static Engine& current();
   static bool exists();
+  // The current engine, or null when none exists.
+  static Engine* currentOrNull();
   // The content folder a new engine uses when its config names none:
   // CAT_ISLANDS_CONTENT, else the source tree's content folder.
   static std::string DefaultContentDir();
@@ -112,11 +117,27 @@ class Engine {
   // Tests: the wall clock behind Time::wallClockMilliseconds.
   void SetWallClock(std::function<double()> millis) { wallClock_ = std::move(millis); }
 
-  // --- used by the world calls and the loader --------------------------
-  struct Internals;
-  Internals& internals() { return *in_; }
+  // --- the engine's parts, used inside engine/core only ------------------
+  class SceneSet;     // scene_set.h: scenes, kept set, scene operations, templates
+  class Scheduler;    // scheduler.h: Starts, delayed calls, routines, destroy queue
+  class FrameClock;   // frame_clock.h: time, time scale, fixed steps
+  struct Lifecycle;   // lifecycle.h: Awake/OnEnable/OnDisable, finishing destroyed objects
+  struct ObjectCopy;  // object_copy.h: deep copies for Instantiate and template instances
+  SceneSet& scenes() { return *scenes_; }
+  Scheduler& scheduler() { return *scheduler_; }
+  FrameClock& clock() { return *clock_; }
 
  private:
+  // The one place that runs a component hook under a catch: logs an escaping
+  // exception with the type, hook and object names and returns. Unlike
+  // SafeCall it also runs on destroyed components (OnDisable and OnDestroy at
+  // the end of the frame).
+  static void GuardedCall(Component& c, const char* hook, const std::function<void()>& fn);
+  // One per-frame pass: call on every started, active and enabled component,
+  // by execution order then find order, on a snapshot taken first.
+  void RunComponentPass(const char* hook, void (*call)(Component&));
+  // OnGUI once per collected GUI event, then once with Repaint.
+  void RunGuiPass();
   void AddSystem(std::type_index key, std::unique_ptr<EngineSystem> sys);
   EngineConfig config_;
   std::string contentDir_;
@@ -125,7 +146,11 @@ class Engine {
   std::function<double()> wallClock_;
   std::map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
   std::vector<EngineSystem*> orderedSystems_;
-  std::unique_ptr<Internals> in_;
+  // Declared in dependency order: the scheduler reads the clock, the scene
+  // set uses the scheduler.
+  std::unique_ptr<FrameClock> clock_;
+  std::unique_ptr<Scheduler> scheduler_;
+  std::unique_ptr<SceneSet> scenes_;
   friend class Time;
 };
 

@@ -1,8 +1,9 @@
 #include "engine/core/game_object.h"
 
-#include "engine/core/engine_internals.h"
+#include "engine/core/lifecycle.h"
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
+#include "engine/core/scheduler.h"
 
 namespace eng {
 
@@ -25,25 +26,17 @@ bool GameObject::activeInHierarchy() const {
   return false;
 }
 
-void GameObject::ForEachInSubtree(const std::function<void(GameObject&)>& fn) {
-  fn(*this);
-  // Children may be re-parented by callbacks: walk a snapshot.
-  auto snapshot = children_;
-  for (auto& c : snapshot)
-    if (c->parent_ == this) c->ForEachInSubtree(fn);
-}
-
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active || destroyed_) return;
   activeSelf_ = active;
-  if (auto* in = CurrentInternals()) in->ActivateSubtree(*this);
+  if (Engine* e = Engine::currentOrNull()) Engine::Lifecycle::ActivateSubtree(*this, e->scheduler());
 }
 
 Component* GameObject::AddComponent(std::shared_ptr<Component> component) {
   if (!component) return nullptr;
   component->gameObject_ = this;
   components_.push_back(component);
-  if (auto* in = CurrentInternals()) in->SyncComponent(*component);
+  if (Engine* e = Engine::currentOrNull()) Engine::Lifecycle::SyncComponent(*component, e->scheduler());
   return component.get();
 }
 

@@ -19,6 +19,9 @@ namespace eng {
 
 class Scene;
 
+// What a subtree visitor tells the walk after visiting an object.
+enum class SubtreeWalk { Continue, SkipChildren };
+
 class GameObject : public Object {
  public:
   explicit GameObject(std::string name = "GameObject");
@@ -65,6 +68,19 @@ class GameObject : public Object {
   // No receiver is not an error.
   void SendMessage(const std::string& method, const CallArg& arg = {});
 
+  // Visits this object, then each child's subtree in child order (pre-order).
+  // fn(GameObject&) returns SubtreeWalk; SkipChildren leaves out the visited
+  // object's descendants. Destroyed objects are visited too: the visitor
+  // decides. The walk follows the live child lists, so fn must not add,
+  // remove or re-parent objects.
+  template <class Fn>
+  void VisitSubtree(Fn&& fn);
+  template <class Fn>
+  void VisitSubtree(Fn&& fn) const;
+  // The same walk without skipping: fn(GameObject&) returns nothing.
+  template <class Fn>
+  void ForEachInSubtree(Fn&& fn);
+
  private:
   friend class Transform;
   friend class Engine;
@@ -72,7 +88,8 @@ class GameObject : public Object {
   friend class SceneLoader;
   friend struct SceneLoaderAccess;
   friend class Component;
-  void ForEachInSubtree(const std::function<void(GameObject&)>& fn);
+  template <class Self, class Fn>
+  static void Visit(Self& object, Fn& fn);
   std::string name_;
   std::string tag_ = "Untagged";
   bool activeSelf_ = true;
@@ -108,15 +125,38 @@ T* GameObject::GetComponentInParent() const {
   return nullptr;
 }
 
+template <class Self, class Fn>
+void GameObject::Visit(Self& object, Fn& fn) {
+  if (fn(object) == SubtreeWalk::SkipChildren) return;
+  for (auto& child : object.children_) Visit<Self, Fn>(*child, fn);
+}
+
+template <class Fn>
+void GameObject::VisitSubtree(Fn&& fn) {
+  Visit<GameObject, Fn>(*this, fn);
+}
+
+template <class Fn>
+void GameObject::VisitSubtree(Fn&& fn) const {
+  Visit<const GameObject, Fn>(*this, fn);
+}
+
+template <class Fn>
+void GameObject::ForEachInSubtree(Fn&& fn) {
+  VisitSubtree([&fn](GameObject& o) {
+    fn(o);
+    return SubtreeWalk::Continue;
+  });
+}
+
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
-  std::function<void(const GameObject&)> walk = [&](const GameObject& o) {
-    if (o.destroyed() || (!includeInactive && !o.activeInHierarchy())) return;
+  VisitSubtree([&](const GameObject& o) {
+    if (o.destroyed() || (!includeInactive && !o.activeInHierarchy())) return SubtreeWalk::SkipChildren;
     for (auto* t : o.GetComponents<T>()) out.push_back(t);
-    for (auto& ch : o.children_) walk(*ch);
-  };
-  walk(*this);
+    return SubtreeWalk::Continue;
+  });
   return out;
 }
 

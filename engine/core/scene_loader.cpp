@@ -4,9 +4,9 @@
 #include <unordered_map>
 
 #include "engine/core/content_files.h"
-#include "engine/core/engine_internals.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/object_copy.h"
 #include "engine/core/world.h"
 
 namespace eng {
@@ -23,9 +23,7 @@ class FileLoadContext : public LoadContext {
   void ResolveLater(const Json& spec, std::function<void(GameObject*)> assign) override {
     pending_.push_back({spec, std::move(assign), path_});
   }
-  [[noreturn]] void Fail(const std::string& message) override {
-    throw LoadError(file_ + ": object '" + path_ + "': " + message);
-  }
+  [[noreturn]] void Fail(const std::string& message) override { throw Error(message); }
 
   void PushObject(const std::string& name) {
     stack_.push_back(path_);
@@ -70,7 +68,14 @@ class FileLoadContext : public LoadContext {
       if (slash == std::string::npos) return r.get();
       if (GameObject* o = r->transform().Find(ref.substr(slash + 1))) return o;
     }
-    Fail("broken reference '" + ref + "'");
+    // A throw, not Fail: a call through the virtual does not end the function
+    // for every compiler's flow analysis.
+    throw Error("broken reference '" + ref + "'");
+  }
+
+  // The error for message, naming the file and the object being read.
+  LoadError Error(const std::string& message) const {
+    return LoadError(file_ + ": object '" + path_ + "': " + message);
   }
 
   struct Pending {
@@ -167,8 +172,8 @@ std::shared_ptr<GameObject> ReadObject(const Json& j, FileLoadContext& ctx) {
     std::string tname = j["template"].get<std::string>();
     GameObject* proto = GetTemplate(tname);
     if (!proto) ctx.Fail("unknown template '" + tname + "'");
-    o = Engine::current().internals().CloneDetached(*proto);
-    Engine::current().internals().ClearPrototypeFlag(*o);
+    o = Engine::ObjectCopy::CloneDetached(*proto);
+    Engine::ObjectCopy::ClearPrototypeFlag(*o);
     o->setName(name);
   } else {
     o = std::make_shared<GameObject>(name);
@@ -270,9 +275,8 @@ void SceneLoaderAccess::AddChild(GameObject& parent, std::shared_ptr<GameObject>
   child->parent_ = &parent;
   parent.children_.push_back(std::move(child));
 }
-void SceneLoaderAccess::MarkPrototype(GameObject& o) {
-  o.prototype_ = true;
-  for (auto& c : o.children_) MarkPrototype(*c);
+void SceneLoaderAccess::MarkPrototype(GameObject& root) {
+  root.ForEachInSubtree([](GameObject& o) { o.prototype_ = true; });
 }
 
 }  // namespace eng

@@ -1,51 +1,59 @@
 #include "engine/core/time.h"
 
-#include "engine/core/engine_internals.h"
+#include "engine/core/frame_clock.h"
 
 namespace eng {
 
+namespace {
+// The running engine's clock; null when no engine exists.
+Engine::FrameClock* Clock() {
+  Engine* e = Engine::currentOrNull();
+  return e ? &e->clock() : nullptr;
+}
+}  // namespace
+
 float Time::deltaTime() {
-  auto* in = CurrentInternals();
-  if (!in) return 0;
-  return static_cast<float>(in->inFixedStep ? in->fixedDeltaTime : in->deltaTime);
+  auto* c = Clock();
+  if (!c) return 0;
+  return static_cast<float>(c->inFixedStep() ? c->fixedDeltaTime() : c->deltaTime());
 }
 float Time::unscaledDeltaTime() {
-  auto* in = CurrentInternals();
-  return in ? static_cast<float>(in->unscaledDeltaTime) : 0;
+  auto* c = Clock();
+  return c ? static_cast<float>(c->unscaledDeltaTime()) : 0;
 }
 float Time::time() {
-  auto* in = CurrentInternals();
-  return in ? static_cast<float>(in->time) : 0;
+  auto* c = Clock();
+  return c ? static_cast<float>(c->time()) : 0;
 }
 float Time::unscaledTime() {
-  auto* in = CurrentInternals();
-  return in ? static_cast<float>(in->unscaledTime) : 0;
+  auto* c = Clock();
+  return c ? static_cast<float>(c->unscaledTime()) : 0;
 }
 float Time::fixedDeltaTime() {
-  auto* in = CurrentInternals();
-  return in ? static_cast<float>(in->fixedDeltaTime) : 0.02f;
+  auto* c = Clock();
+  return c ? static_cast<float>(c->fixedDeltaTime()) : 0.02f;
 }
 float Time::timeScale() {
-  auto* in = CurrentInternals();
-  return in ? static_cast<float>(in->timeScale) : 1;
+  auto* c = Clock();
+  return c ? static_cast<float>(c->timeScale()) : 1;
 }
 void Time::setTimeScale(float scale) {
-  if (auto* in = CurrentInternals()) in->timeScale = scale < 0 ? 0 : scale;
+  if (auto* c = Clock()) c->setTimeScale(scale);
 }
 long long Time::frameCount() {
-  auto* in = CurrentInternals();
-  return in ? in->frameCount : 0;
+  auto* c = Clock();
+  return c ? c->frameCount() : 0;
 }
 bool Time::inFixedStep() {
-  auto* in = CurrentInternals();
-  return in && in->inFixedStep;
+  auto* c = Clock();
+  return c && c->inFixedStep();
 }
 int Time::targetFrameRate() {
-  auto* in = CurrentInternals();
-  return in ? in->targetFrameRate : -1;
+  auto* c = Clock();
+  return c ? c->targetFrameRate() : -1;
 }
 void Time::setTargetFrameRate(int fps) {
-  if (auto* in = CurrentInternals()) in->targetFrameRate = fps;
+  if (auto* c = Clock()) c->setTargetFrameRate(fps);
 }
 double Time::wallClockMilliseconds() {
   if (!Engine::exists()) return 0;

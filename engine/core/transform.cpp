@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/engine_internals.h"
+#include "engine/core/lifecycle.h"
+#include "engine/core/scene_set.h"
 #include "engine/core/game_object.h"
 
 namespace eng {
@@ -103,7 +104,7 @@ void Transform::SetParent(GameObject* newParent, bool worldPositionStays) {
   } else {
     Scene* target = oldScene;
     if (!target) {
-      if (auto* in = CurrentInternals()) target = in->active;
+      if (Engine* e = Engine::currentOrNull()) target = e->scenes().active();
     }
     if (target) {
       target->roots_.push_back(keep);
@@ -124,7 +125,7 @@ void Transform::SetParent(GameObject* newParent, bool worldPositionStays) {
   }
   Touch();
   if (wasActive != self->activeInHierarchy())
-    if (auto* in = CurrentInternals()) in->ActivateSubtree(*self);
+    if (Engine* e = Engine::currentOrNull()) Engine::Lifecycle::ActivateSubtree(*self, e->scheduler());
 }
 
 int Transform::childCount() const { return static_cast<int>(owner_->children_.size()); }

@@ -1,0 +1,220 @@
+#include "engine/core/scheduler.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/core/frame_clock.h"
+#include "engine/core/game_object.h"
+#include "engine/core/lifecycle.h"
+#include "engine/core/log.h"
+#include "engine/core/reflect.h"
+#include "engine/core/scene_set.h"
+#include "engine/core/world.h"
+
+namespace eng {
+
+// ---------------------------------------------------------------------------
+// Starts
+
+void Engine::Scheduler::QueueStart(Component& c) {
+  if (c.started_ || c.startQueued_) return;
+  c.startQueued_ = true;
+  pendingStarts_.emplace_back(&c);
+}
+
+namespace {
+// Every component's position in the scenes' find order, hierarchy pre-order.
+std::unordered_map<const Component*, size_t> HierarchyPositions(Engine::SceneSet& scenes) {
+  std::unordered_map<const Component*, size_t> position;
+  size_t index = 0;
+  scenes.ForEachObject([&](GameObject& o) {
+    for (auto& c : o.components()) position[c.get()] = index++;
+  });
+  return position;
+}
+}  // namespace
+
+void Engine::Scheduler::FlushStarts(SceneSet& scenes) {
+  // Starts may activate or create more components: repeat until none is due.
+  for (int guard = 0; !pendingStarts_.empty() && guard < 1000; ++guard) {
+    auto position = HierarchyPositions(scenes);
+    std::vector<Ref<Component>> batch;
+    batch.swap(pendingStarts_);
+    auto key = [&](const Ref<Component>& r) {
+      auto it = position.find(r.raw());
+      return std::make_pair(r.raw()->typeInfo().executionOrder, it == position.end() ? SIZE_MAX : it->second);
+    };
+    std::erase_if(batch, [](const Ref<Component>& r) { return !r.get(); });
+    std::stable_sort(batch.begin(), batch.end(),
+                     [&](const Ref<Component>& a, const Ref<Component>& b) { return key(a) < key(b); });
+    for (auto& ref : batch) {
+      Component* c = ref.get();
+      if (!c) continue;
+      c->startQueued_ = false;
+      if (c->started_) continue;
+      if (!c->isActiveAndEnabled()) continue;  // queued again on its next OnEnable
+      c->started_ = true;
+      Engine::current().SafeCall(*c, "Start", [c] { c->Start(); });
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Delayed calls
+
+void Engine::Scheduler::Invoke(Component& target, const std::string& method, CallArg arg, double delay) {
+  invocations_.push_back({Ref<Component>(&target), method, std::move(arg), clock_.time() + delay});
+}
+
+void Engine::Scheduler::CancelInvoke(const Component& target, const std::string* method) {
+  invocations_.remove_if([&](const Invocation& i) {
+    return i.target.raw() == &target && (!method || i.method == *method);
+  });
+}
+
+bool Engine::Scheduler::IsInvoking(const Component& target, const std::string& method) const {
+  for (auto& i : invocations_)
+    if (i.target.raw() == &target && i.method == method && i.target) return true;
+  return false;
+}
+
+void Engine::Scheduler::RunDueInvocations() {
+  std::vector<Invocation> due;
+  for (auto it = invocations_.begin(); it != invocations_.end();) {
+    if (!it->target) {
+      it = invocations_.erase(it);
+    } else if (clock_.Reached(it->dueAt)) {
+      due.push_back(std::move(*it));
+      it = invocations_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto& inv : due) {
+    Component* c = inv.target.get();
+    if (!c) continue;
+    const MethodInfo* m = c->typeInfo().FindMethod(inv.method);
+    if (!m || !m->call) {
+      Log::Warning("Invoke: " + c->typeInfo().name + " has no method '" + inv.method + "'");
+      continue;
+    }
+    Engine::current().SafeCall(*c, inv.method.c_str(), [&] { m->call(*c, inv.arg); });
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Routines
+
+void Engine::Scheduler::StartRoutine(Component& owner, Routine routine, const std::string& name) {
+  routines_.push_back({Ref<Component>(&owner), name, std::move(routine)});
+  auto& r = routines_.back();
+  // Runs at once up to its first wait, like a plain call.
+  if (!Resume(r)) r.finished = true;
+}
+
+void Engine::Scheduler::StopRoutines(const Component& owner, const std::string* name) {
+  for (auto& r : routines_)
+    if (r.owner.raw() == &owner && (!name || r.name == *name)) r.finished = true;
+}
+
+bool Engine::Scheduler::Resume(RunningRoutine& r) {
+  Component* owner = r.owner.get();
+  if (!owner || !r.routine.valid() || r.routine.done()) return false;
+  auto& promise = r.routine.handle.promise();
+  promise.wait = {};
+  // The coroutine keeps an escaping exception in its promise; rethrown inside
+  // the call so the hook wrapper logs it like any other hook's.
+  Engine::current().SafeCall(*owner, r.name.empty() ? "routine" : r.name.c_str(), [&] {
+    r.routine.handle.resume();
+    if (promise.error) std::rethrow_exception(promise.error);
+  });
+  if (promise.error) return false;
+  if (r.routine.done()) return false;
+  if (promise.wait.kind == RoutineWait::Kind::Seconds) r.resumeAt = clock_.time() + promise.wait.seconds;
+  r.waitFrame = clock_.frameCount();
+  return true;
+}
+
+bool Engine::Scheduler::IsDue(const RunningRoutine& r) const {
+  if (r.finished || !r.owner) return false;
+  const RoutineWait& w = r.routine.handle.promise().wait;
+  switch (w.kind) {
+    case RoutineWait::Kind::None:
+    case RoutineWait::Kind::NextFrame: return clock_.frameCount() > r.waitFrame;
+    case RoutineWait::Kind::Seconds: return clock_.Reached(r.resumeAt);
+    case RoutineWait::Kind::Operation: return !w.operation || w.operation->isDone();
+    case RoutineWait::Kind::Predicate: return !w.predicate || w.predicate();
+  }
+  return false;
+}
+
+void Engine::Scheduler::RunDueRoutines() {
+  // Routines started during this pass run from the next frame on.
+  size_t count = routines_.size();
+  auto it = routines_.begin();
+  for (size_t i = 0; i < count && it != routines_.end(); ++i, ++it)
+    if (IsDue(*it) && !Resume(*it)) it->finished = true;
+  routines_.remove_if([](const RunningRoutine& r) { return r.finished || !r.owner; });
+}
+
+void Engine::Scheduler::DropCallsAndRoutines() {
+  routines_.clear();
+  invocations_.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Destruction
+
+void Engine::Scheduler::Destroy(GameObject& target, double delay) {
+  if (delay > 0) {
+    delayedDestroys_.push_back({Ref<Object>(&target), clock_.time() + delay});
+    return;
+  }
+  Lifecycle::MarkDestroyed(target);
+  destroyQueue_.push_back(target.shared_from_this());
+}
+
+void Engine::Scheduler::Destroy(Component& target, double delay) {
+  if (delay > 0) {
+    delayedDestroys_.push_back({Ref<Object>(&target), clock_.time() + delay});
+    return;
+  }
+  Lifecycle::MarkDestroyed(target);
+  destroyQueue_.push_back(target.shared_from_this());
+}
+
+void Engine::Scheduler::FlushDestroyQueue() {
+  for (int guard = 0; !destroyQueue_.empty() && guard < 100; ++guard) {
+    std::vector<std::shared_ptr<Object>> batch;
+    batch.swap(destroyQueue_);
+    for (auto& o : batch) Lifecycle::FinishDestroyed(*o);
+  }
+}
+
+void Engine::Scheduler::RunDelayedDestroys() {
+  std::vector<DelayedDestroy> due;
+  std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) {
+    if (!d.target) return true;
+    if (clock_.Reached(d.dueAt)) {
+      due.push_back(d);
+      return true;
+    }
+    return false;
+  });
+  // Through the game-facing Destroy, which checks the target again.
+  for (auto& d : due) {
+    Object* o = d.target.get();
+    if (auto* g = dynamic_cast<GameObject*>(o)) eng::Destroy(g);
+    else if (auto* c = dynamic_cast<Component*>(o)) eng::Destroy(c);
+  }
+}
+
+void Engine::Scheduler::RunDue() {
+  RunDueInvocations();
+  RunDueRoutines();
+  RunDelayedDestroys();
+}
+
+}  // namespace eng
