@@ -71,7 +71,6 @@ struct DialogRowIconed {
 
 // Compile-time constants shared by every subsystem.
 struct Consts {
-  static constexpr const char* PlanName50 = "50_plane";
   static constexpr const char* LeftBtnName = "Left";
   static constexpr const char* RightBtnName = "Right";
   static constexpr const char* UpBtnName = "Up";

@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "services/audio/model_audio.h"
+#include "services/common/object_names.h"
 
 namespace player_test {
 
@@ -117,7 +118,7 @@ GameObject* PlayerTest::Box(const std::string& name, const std::string& tag, Vec
 }
 
 GameObject* PlayerTest::Hook(const std::string& name, Vec2 at, Vec2 size) {
-  GameObject* o = Box(name, PlayerHook::kHookTag, at, size);
+  GameObject* o = Box(name, ObjectTags::kHook, at, size);
   o->GetComponent<eng::BoxCollider2D>()->setIsTrigger(true);
   return o;
 }

@@ -18,6 +18,7 @@
 #include "services/scenes/loading.h"
 #include "services/input/model_input.h"
 #include "support/engine_fixture.h"
+#include "services/common/object_names.h"
 
 namespace scene_flow_test {
 
@@ -61,7 +62,7 @@ class SceneFlowTest : public eng::test::EngineTest {
     for (eng::Scene* s : eng::LoadedScenes()) out.push_back(s->name());
     return out;
   }
-  static eng::GameObject* Services() { return eng::Find(GlobalManager::ObjectName); }
+  static eng::GameObject* Services() { return eng::Find(ObjectNames::kServices); }
   static GlobalManager* Manager() {
     eng::GameObject* o = Services();
     return o ? o->GetComponent<GlobalManager>() : nullptr;
