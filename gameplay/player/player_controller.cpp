@@ -116,7 +116,7 @@ void PlayerController::PlayerHung() {
 }
 
 bool PlayerController::NeverChangesHangState() const {
-  return gameObject()->name().find(kPlayerCatMark) != std::string::npos;
+  return gameObject()->name().find(ObjectNames::kCatRideMark) != std::string::npos;
 }
 
 void PlayerController::SetHungState(bool is_hung) {

@@ -78,7 +78,6 @@ class PlayerController : public eng::Component {
   }
 
   // Names and numbers the hero's behaviour is built around.
-  static constexpr const char* kPlayerCatMark = "player_cat";  // in the name of a form that never hangs
   static constexpr const char* kJumpSound = "jump";
   static constexpr float kJumpLockSeconds = 0.1f;
   static constexpr float kDropHangLockSeconds = 0.15f;

@@ -94,7 +94,6 @@ struct Consts {
   static constexpr float PlayerDamageInputTime = 0.4f;
   static constexpr float PlayerDamageForceX = 20.0f;
   static constexpr float PlayerDamageForceY = 100.0f;
-  static constexpr const char* PlayerFlipName = "obj_player_flip";
   static constexpr float EnemyDeadForceX = 30.0f;
   static constexpr float EnemyDeadForceY = 80.0f;
   static constexpr int BossLifeMaxCount = 24;

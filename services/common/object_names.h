@@ -29,6 +29,11 @@ inline constexpr const char* kBorderLeft = "obj_border_left";
 inline constexpr const char* kBorderRight = "obj_border_right";
 // Part of the grix hero's object name; that form keeps its own head.
 inline constexpr const char* kGrixHeroMark = "obj_player_grix";
+// Part of the car_ufo ride's object name ("obj_player_cat_ufo"); that form
+// never hangs.
+inline constexpr const char* kCatRideMark = "player_cat";
+// The child of every hero form that is mirrored to turn it.
+inline constexpr const char* kPlayerFlip = "obj_player_flip";
 
 }  // namespace ObjectNames
 

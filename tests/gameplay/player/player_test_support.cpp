@@ -77,7 +77,7 @@ PlayerController* PlayerTest::MakeHero(Vec2 at, const HeroSpec& spec) {
   pc->playerVerMaxSpeed = spec.verMaxSpeed;
   pc->defaultGravity = spec.gravity;
 
-  GameObject* flip = eng::CreateObject(MainConsts::Consts::PlayerFlipName, hero);
+  GameObject* flip = eng::CreateObject(ObjectNames::kPlayerFlip, hero);
   if (spec.withFlip) pc->trFlip = flip;
   eng::CreateObject("spr_legs", flip);
   GameObject* trunk = eng::CreateObject("spr_trunk", flip);
