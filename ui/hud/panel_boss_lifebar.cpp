@@ -1,9 +1,9 @@
 #include "ui/hud/panel_boss_lifebar.h"
 
 #include "engine/core/log.h"
+#include "services/common/object_names.h"
 #include "services/common/scene_lookup.h"
 #include "ui/hud/hud_bar.h"
-#include "services/common/object_names.h"
 
 ENG_REGISTER_COMPONENT(PanelBossLifebar);
 

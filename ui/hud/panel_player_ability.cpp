@@ -1,10 +1,10 @@
 #include "ui/hud/panel_player_ability.h"
 
 #include "engine/core/log.h"
-#include "services/common/scene_lookup.h"
 #include "services/common/main_consts.h"
-#include "ui/hud/hud_bar.h"
 #include "services/common/object_names.h"
+#include "services/common/scene_lookup.h"
+#include "ui/hud/hud_bar.h"
 
 ENG_REGISTER_COMPONENT(PanelPlayerAbility);
 

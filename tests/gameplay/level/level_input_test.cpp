@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "level_fixture.h"
+#include "services/common/object_names.h"
 
 namespace level_test {
 namespace {
@@ -123,7 +124,7 @@ TEST_F(LevelTest, JumpLiftsTheHeroOffTheFloor) {
 
 TEST_F(LevelTest, TheLayerHoldsOneEntryPerButtonInBothLists) {
   LoadLevel();
-  auto* input = eng::Find("global_manager")->GetComponent<ModelInput>();
+  auto* input = eng::Find(ObjectNames::kServices)->GetComponent<ModelInput>();
   ASSERT_EQ(input->LayerCount(), 2);  // the bottom layer and the level's
   ASSERT_EQ(level->InputLayer().downList->size(), 8u);
   ASSERT_EQ(level->InputLayer().upList->size(), 8u);

@@ -14,11 +14,11 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/platform.h"
+#include "services/common/object_names.h"
+#include "services/input/model_input.h"
 #include "services/scenes/global_manager.h"
 #include "services/scenes/loading.h"
-#include "services/input/model_input.h"
 #include "support/engine_fixture.h"
-#include "services/common/object_names.h"
 
 namespace scene_flow_test {
 
