@@ -217,8 +217,7 @@ class LevelController : public eng::Component, public PlayerLevelLink, public Ca
   // Hides or makes the level's spawns (to be completed).
   void CheckSpawns() { progress_.CheckSpawns(); }
 
-  // --- The parts, read-only for the level's observers -------------------------------
-  const LevelRefs& Refs() const { return refs_; }
+  // --- The parts' state, read-only (the tests read it) ------------------------------
   const LevelCheckpoints& Checkpoints() const { return checkpoints_; }
   const LevelInputLayer& InputLayer() const { return input_; }
   const LevelProgress& Progress() const { return progress_; }
