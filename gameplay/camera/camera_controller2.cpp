@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "gameplay/camera/level_rect.h"
+#include "services/common/object_names.h"
 
 ENG_REGISTER_COMPONENT(CameraController2);
 
@@ -54,7 +55,7 @@ void CameraController2::Start() {
 void CameraController2::FindLevelLink() {
   levelController = nullptr;
   levelControllerComponent.Reset();
-  eng::GameObject* common = eng::Find("obj_common");
+  eng::GameObject* common = eng::Find(ObjectNames::kLevelCommon);
   if (!common) {
     eng::Log::Warning(std::string(kLogPrefix) + "no active \"obj_common\"; the level is not told about gate scrolls");
     return;

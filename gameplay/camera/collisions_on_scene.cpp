@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
+#include "services/common/object_names.h"
 
 ENG_REGISTER_COMPONENT(CollisionsOnScene);
 
@@ -15,8 +16,8 @@ void CollisionsOnScene::OnEnable() {
     eng::Log::Warning("CollisionsOnScene on '" + name() + "': ownCol is not set");
     return;
   }
-  IgnoreBorder("obj_border_left");
-  IgnoreBorder("obj_border_right");
+  IgnoreBorder(ObjectNames::kBorderLeft);
+  IgnoreBorder(ObjectNames::kBorderRight);
 }
 
 void CollisionsOnScene::IgnoreBorder(const char* borderName) {

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "gameplay/camera/camera_controller2.h"
 #include "gameplay/camera/level_rect.h"
+#include "services/common/object_names.h"
 
 ENG_REGISTER_COMPONENT(ParalaxBox);
 
@@ -30,7 +31,7 @@ Travel TravelAlong(float blockCenter, float blockSize, float boxSize) {
 
 void ParalaxBox::Start() {
   std::string user = "ParalaxBox on '" + name() + "'";
-  eng::GameObject* camObject = eng::Find("obj_camera");
+  eng::GameObject* camObject = eng::Find(ObjectNames::kCamera);
   cameraController = camObject ? camObject->GetComponent<CameraController2>() : nullptr;
   if (!cameraController) {
     eng::Log::Warning(user + ": no CameraController2 on \"obj_camera\"; the box stays where it is");

@@ -10,12 +10,13 @@
 #include "gameplay/camera/camera_controller2.h"
 #include "gameplay/camera/gate_decision.h"
 #include "gameplay/camera/level_rect.h"
+#include "services/common/object_names.h"
 
 ENG_REGISTER_COMPONENT(ViewGateAction);
 
 void ViewGateAction::Start() {
   std::string user = "ViewGateAction on '" + name() + "'";
-  eng::GameObject* camObject = eng::Find("obj_camera");
+  eng::GameObject* camObject = eng::Find(ObjectNames::kCamera);
   camController = camObject ? camObject->GetComponent<CameraController2>() : nullptr;
   if (!camController) eng::Log::Warning(user + ": no CameraController2 on \"obj_camera\"");
   auto* box = gameObject()->GetComponent<eng::BoxCollider2D>();
@@ -33,7 +34,7 @@ void ViewGateAction::Start() {
 }
 
 void ViewGateAction::OnTriggerEnter2D(eng::Collider2D* other) {
-  if (other && other->gameObject() && other->gameObject()->CompareTag("player")) ChangeBlock();
+  if (other && other->gameObject() && other->gameObject()->CompareTag(ObjectTags::kPlayer)) ChangeBlock();
 }
 
 void ViewGateAction::ChangeBlock() {

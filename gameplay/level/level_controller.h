@@ -7,8 +7,9 @@
 // Start step (once per load of the level, restarts included):
 //   1 finds the services ("global_manager": ModelSlots, GlobalManager,
 //     ModelAudio, ModelInput), the camera ("obj_camera"), the per-level models
-//     ("model_ability", "model_lifes"), the four HUD panels, the reward cut
-//     scene object ("cat_scene_get_abi") and the level root "50_plane";
+//     ("model_ability", "model_lifes"), the four HUD panels (as the views of
+//     hud_views.h), the reward cut scene object ("cat_scene_get_abi") and the
+//     level root "50_plane" (LevelRefs);
 //   2 Init: makes every hero variant under "50_plane", places the hero at the
 //     checkpoint, binds the virtual buttons and pushes the level's layer;
 //   3 SetDefault: every hero variant and the reward cut scene hidden;
@@ -20,10 +21,17 @@
 //   9 CurrentPlayerDirReset, ResetPressAxis;
 //  10 the level's theme.
 //
-// Hero variant index: 0..3 the four forms (objAllPlayers, in Abilitys order,
-// equal to the ability model's index), 4 the car_ufo ride and 5 the grix form
-// (objExtraPlayers[index - 4]). Exactly one variant is active at a time and
-// is objCurrentPlayer; the others are parked, inactive, under "50_plane".
+// The work is done by parts the controller owns, each behind the public
+// methods below that other subsystems, the scene files and the tests call:
+//   LevelRefs        the collaborators found at step 1;
+//   LevelHeroForms   the hero variants, switching between them, heads, hooks;
+//   LevelCheckpoints the start (and restart) checkpoint and view block;
+//   LevelInputLayer  the level's handler layer and the button handlers;
+//   LevelRelays      audio and boss bar calls passed on;
+//   LevelProgress    the counters as the start step loads them.
+//
+// Hero variant index: see level_hero_forms.h (0..3 the four forms, 4 the
+// car_ufo ride, 5 the grix form).
 //
 // Start order: LevelOrder::Controller, later than the per-level models, the
 // camera and its view blocks, the HUD panels and the dialog stack, whose start
@@ -56,21 +64,17 @@
 #include "gameplay/camera/camera_controller2.h"
 #include "gameplay/camera/camera_level_link.h"
 #include "gameplay/level/bonus_data.h"
+#include "gameplay/level/level_checkpoints.h"
+#include "gameplay/level/level_hero_forms.h"
+#include "gameplay/level/level_input_layer.h"
 #include "gameplay/level/level_order.h"
+#include "gameplay/level/level_progress.h"
+#include "gameplay/level/level_refs.h"
+#include "gameplay/level/level_relays.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/player/player_level_link.h"
-#include "services/scenes/global_manager.h"
-#include "services/input/handler_layer.h"
 #include "services/common/main_consts.h"
 #include "services/models/model_ability.h"
-#include "services/audio/model_audio.h"
-#include "services/input/model_input.h"
-#include "services/models/model_lifes.h"
-#include "services/models/model_slots.h"
-#include "ui/hud/panel_boss_lifebar.h"
-#include "ui/hud/panel_coins.h"
-#include "ui/hud/panel_player_ability.h"
-#include "ui/hud/panel_player_lifebar.h"
 
 class LevelController : public eng::Component, public PlayerLevelLink, public CameraLevelLink {
   ENG_COMPONENT(LevelController)
@@ -103,17 +107,6 @@ class LevelController : public eng::Component, public PlayerLevelLink, public Ca
     t.executionOrder(LevelOrder::Controller);
   }
 
-  // Object names of the level's collaborators.
-  static constexpr const char* kObjectName = "obj_common";
-  static constexpr const char* kCameraName = "obj_camera";
-  static constexpr const char* kAbilityModelName = "model_ability";
-  static constexpr const char* kLifeModelName = "model_lifes";
-  static constexpr const char* kLifebarName = "pnl_player_lifebar";
-  static constexpr const char* kAbilityPanelName = "pnl_player_ability";
-  static constexpr const char* kBossLifebarName = "pnl_boss_lifebar";
-  static constexpr const char* kCoinsName = "pnl_coins";
-  static constexpr const char* kCatSceneAbilityName = "cat_scene_get_abi";
-  static constexpr const char* kGrixMark = "obj_player_grix";  // keeps its own head
   static constexpr int kFormCount = ModelAbility::FormCount;
 
   LevelController();
@@ -126,49 +119,49 @@ class LevelController : public eng::Component, public PlayerLevelLink, public Ca
   void SetDefault();
 
   // --- Hero variants ----------------------------------------------------------
-  // Switches the controlled hero to variant index (see above). The new hero
-  // takes the old one's place (parent and world position: under the same hook
-  // when the old one hung), facing and hanging state; the old one is reset
-  // and parked inactive under "50_plane" keeping its world placement, so a
-  // mirrored or scaled hook cannot leave it mirrored or scaled. The ability
-  // model and the HUD follow. Switching to the current hero leaves it in place.
-  void ChangeActivePlayer(int index);
+  // Switches the controlled hero to variant index. The new hero takes the old
+  // one's place (parent and world position: under the same hook when the old
+  // one hung), facing and hanging state; the old one is reset and parked
+  // inactive under "50_plane" keeping its world placement, so a mirrored or
+  // scaled hook cannot leave it mirrored or scaled. The ability model and the
+  // HUD follow. Switching to the current hero leaves it in place.
+  void ChangeActivePlayer(int index) { forms_.ChangeActivePlayer(index); }
   // By form: the ability model's index of form, when it has one.
-  void ChangeActivePlayer(Abilitys form);
+  void ChangeActivePlayer(Abilitys form) { forms_.ChangeActivePlayer(form); }
   // Steps to the next enabled form (delta +1 or -1, wrapping), plays "shot"
   // and switches; nothing unless isAllowShowAbility.
-  void SlideAbility(int delta);
+  void SlideAbility(int delta) { forms_.SlideAbility(delta); }
   void SlideAbilityUp() { SlideAbility(+1); }
   void SlideAbilityDown() { SlideAbility(-1); }
-  void AllowShowAbility(bool allow) { isAllowShowAbility = allow; }
-  eng::GameObject* GetActivePlayer() const { return objCurrentPlayer.get(); }
-  const std::vector<eng::Ref<eng::GameObject>>& GetAllPlayers() const { return objAllPlayers; }
-  const std::vector<eng::Ref<eng::GameObject>>& GetExtraPlayers() const { return objExtraPlayers; }
-  CameraController2* GetCamera() const { return cameraController.get(); }
+  void AllowShowAbility(bool allow) { forms_.isAllowShowAbility = allow; }
+  eng::GameObject* GetActivePlayer() const { return forms_.objCurrentPlayer.get(); }
+  const std::vector<eng::Ref<eng::GameObject>>& GetAllPlayers() const { return forms_.objAllPlayers; }
+  const std::vector<eng::Ref<eng::GameObject>>& GetExtraPlayers() const { return forms_.objExtraPlayers; }
+  CameraController2* GetCamera() const { return refs_.cameraController.get(); }
   // The alternative head of the hidden menu code, except for the grix form.
-  void FixAnimationHead(eng::GameObject* hero);
+  void FixAnimationHead(eng::GameObject* hero) { forms_.FixAnimationHead(hero); }
 
   // --- Checkpoints --------------------------------------------------------------
   // objCurrentCheckpoint = checkpoint; the scene manager remembers its name.
-  void SetCurrentCheckpoint(eng::GameObject* checkpoint);
+  void SetCurrentCheckpoint(eng::GameObject* checkpoint) { checkpoints_.SetCurrentCheckpoint(checkpoint); }
   // currentViewBlock = the checkpoint's own view block when it names one,
   // else startViewBlock.
-  void UpdateViewBlockByCheckPoint();
+  void UpdateViewBlockByCheckPoint() { checkpoints_.UpdateViewBlockByCheckPoint(); }
   // The current hero's world position = the current checkpoint's.
-  void StandPlayerOnCheckpoint();
+  void StandPlayerOnCheckpoint() { checkpoints_.StandPlayerOnCheckpoint(); }
 
   // --- Play state ---------------------------------------------------------------
   // Time scale 1 (true) or 0 (false).
   void SetGameSceneActive(bool active);
-  void SetInputActive(bool active) override;
-  void SetInputReaction(bool active) override;
+  void SetInputActive(bool active) override { input_.SetInputActive(active); }
+  void SetInputReaction(bool active) override { input_.SetInputReaction(active); }
   // Re-applies held Left / Right (only one of them) and Fire after a reset;
   // nothing while a cut scene is counted (to be completed with the dialog
   // stack) or while input is off.
-  void PlayerStateRestore() override;
+  void PlayerStateRestore() override { input_.PlayerStateRestore(); }
   // Re-applies held Up or Down (only one of them).
-  void PlayerStateRestoreVert();
-  void PlayerResetState(PlayerController* hero);
+  void PlayerStateRestoreVert() { input_.PlayerStateRestoreVert(); }
+  void PlayerResetState(PlayerController* hero) { LevelHeroForms::ResetState(hero); }
   void CurrentPlayerResetState() override;
   void CurrentPlayerDirReset() override;
   void PlayerHeadSurtrise();
@@ -176,52 +169,58 @@ class LevelController : public eng::Component, public PlayerLevelLink, public Ca
   void PlayerJumpDown();
   // The hero grabs (hook) or leaves (null) a hook: it becomes the hook's
   // child, or "50_plane"'s again, keeping its world position.
-  void SetObjHook(eng::GameObject* hook) override;
-  eng::GameObject* GetObjHook() const { return objCurHook.get(); }
+  void SetObjHook(eng::GameObject* hook) override { forms_.SetObjHook(hook); }
+  eng::GameObject* GetObjHook() const { return forms_.objCurHook.get(); }
   // A hook object going away: the hero hanging on it lets go.
-  void HookDestroyed(eng::GameObject* hook);
-  bool GetPressKey(const std::string& name) const;
-  void ResetPressAxis();
+  void HookDestroyed(eng::GameObject* hook) { forms_.HookDestroyed(hook); }
+  bool GetPressKey(const std::string& name) const { return input_.GetPressKey(name); }
+  void ResetPressAxis() { input_.ResetPressAxis(); }
   // Runs action once after seconds of scaled time.
   void DoAfterDelay(float seconds, std::function<void()> action);
-  void LogTrace(const std::string&) const {}
+  // An info line "LevelController: <text>" to the engine log.
+  void LogTrace(const std::string& text) const;
 
   // --- Button handlers (the level's handler layer) --------------------------------
-  void PlayerMoveLeft();
-  void PlayerMoveLeftUp();
-  void PlayerMoveRight();
-  void PlayerMoveRightUp();
-  void PlayerVertUp();
-  void PlayerVertDown();
-  void PlayerVertStop();
-  void PlayerJump();
-  void PlayerUse();
-  void PlayerUseEnd();
+  void PlayerMoveLeft() { input_.PlayerMoveLeft(); }
+  void PlayerMoveLeftUp() { input_.PlayerMoveLeftUp(); }
+  void PlayerMoveRight() { input_.PlayerMoveRight(); }
+  void PlayerMoveRightUp() { input_.PlayerMoveRightUp(); }
+  void PlayerVertUp() { input_.PlayerVertUp(); }
+  void PlayerVertDown() { input_.PlayerVertDown(); }
+  void PlayerVertStop() { input_.PlayerVertStop(); }
+  void PlayerJump() { input_.PlayerJump(); }
+  void PlayerUse() { input_.PlayerUse(); }
+  void PlayerUseEnd() { input_.PlayerUseEnd(); }
   // "Select": the ability dialog when allowed; "Start": the pause dialog.
-  void ShowDlgAbility();
-  void ShowDlgPause();
+  void ShowDlgAbility() { input_.ShowDlgAbility(); }
+  void ShowDlgPause() { input_.ShowDlgPause(); }
 
   // --- Relays ---------------------------------------------------------------------
-  void SoundPlay(const std::string& id);
-  void SoundLoopPlay(const std::string& id);
-  void SoundLoopStop() override;
+  void SoundPlay(const std::string& id) { relays_.SoundPlay(id); }
+  void SoundLoopPlay(const std::string& id) { relays_.SoundLoopPlay(id); }
+  void SoundLoopStop() override { relays_.SoundLoopStop(); }
   // The running level's own theme (the scene manager's next scene).
-  void ThemePlay();
-  void ThemeBossPlay();
-  void ThemeMenuPlay();
-  void ThemeStop();
-  void SubThemePlay(const std::string& id, bool loop);
-  void SetBossLifeCount(int count);
-  void SetBossIcon(const std::string& iconId);
-  void BossPanelLifeActive(bool active);
+  void ThemePlay() { relays_.ThemePlay(); }
+  void ThemeBossPlay() { relays_.ThemeBossPlay(); }
+  void ThemeMenuPlay() { relays_.ThemeMenuPlay(); }
+  void ThemeStop() { relays_.ThemeStop(); }
+  void SubThemePlay(const std::string& id, bool loop) { relays_.SubThemePlay(id, loop); }
+  void SetBossLifeCount(int count) { relays_.SetBossLifeCount(count); }
+  void SetBossIcon(const std::string& iconId) { relays_.SetBossIcon(iconId); }
+  void BossPanelLifeActive(bool active) { relays_.BossPanelLifeActive(active); }
 
   // --- Level progress (start-up part) ----------------------------------------------
   // Full life at the slot's maximum, shown on the life bar.
-  void LoadPlayerLife();
+  void LoadPlayerLife() { progress_.LoadPlayerLife(); }
   // The slot's coin counts, shown on the coin counter.
-  void LoadPlayerCoin();
+  void LoadPlayerCoin() { progress_.LoadPlayerCoin(); }
   // Hides or makes the level's spawns (to be completed).
-  void CheckSpawns();
+  void CheckSpawns() { progress_.CheckSpawns(); }
+
+  // --- The parts' state, read-only (the tests read it) ------------------------------
+  const LevelCheckpoints& Checkpoints() const { return checkpoints_; }
+  const LevelInputLayer& InputLayer() const { return input_; }
+  const LevelProgress& Progress() const { return progress_; }
 
   // --- Scene-set fields -------------------------------------------------------------
   eng::Ref<eng::GameObject> beginCheckpoint;
@@ -231,60 +230,16 @@ class LevelController : public eng::Component, public PlayerLevelLink, public Ca
   std::vector<eng::Ref<eng::GameObject>> objExtraPlayerSamples;  // car_ufo ride, grix
   std::vector<std::shared_ptr<eng::AnimatorController>> anmExtraHeadPlayer;  // by head code
 
-  // --- Found at the start step ------------------------------------------------------
-  eng::Ref<CameraController2> cameraController;
-  eng::Ref<ModelInput> modelInput;
-  eng::Ref<ModelAbility> modelAbility;
-  eng::Ref<ModelSlots> modelSlots;
-  eng::Ref<ModelLifes> modelLifes;
-  eng::Ref<ModelAudio> modelAudio;
-  eng::Ref<PanelPlayerLifebar> pnlPlayerLife;
-  eng::Ref<PanelPlayerAbility> pnlPlayerAbylity;
-  eng::Ref<PanelBossLifebar> pnlBossLife;
-  eng::Ref<PanelCoins> pnlCoins;
-  eng::Ref<GlobalManager> globalManager;
-  // The reward cut scene's object; a plain object until the cut scene exists.
-  eng::Ref<eng::GameObject> catSceneAbi;
-
   // --- Run-time state ---------------------------------------------------------------
-  std::vector<eng::Ref<eng::GameObject>> objAllPlayers;
-  std::vector<eng::Ref<eng::GameObject>> objExtraPlayers;
-  eng::Ref<eng::GameObject> objCurrentPlayer;
-  eng::Ref<eng::GameObject> objCurrentCheckpoint;
-  eng::Ref<eng::GameObject> currentViewBlock;
-  eng::Ref<eng::GameObject> objScene;  // "50_plane"
-  eng::Ref<eng::GameObject> objCurHook;
-  int playerLifeCount = 0;
-  int playerLifeMaxCount = 0;
-  int playerLifeUpItemCount = 0;
-  int playerCoinCount = 0;
-  int playerAllCoinCount = 0;
-  bool isAllowShowAbility = true;
   bool isPlayerDead = false;
-  std::string nameLastCheckPoint;
-  HandlerListRef downList;
-  HandlerListRef upList;
   eng::Event<> OnPlayerDead;
 
  private:
-  void FindReferences();
-  void MakePlayers(const std::vector<eng::Ref<eng::GameObject>>& samples,
-                   std::vector<eng::Ref<eng::GameObject>>& instances, const char* listName);
-  // The checkpoint the scene manager names, else beginCheckpoint.
-  eng::GameObject* FindStartCheckpoint() const;
-  void BindButtons();
-  // The press and release entries of one virtual button.
-  std::pair<ButtonHandler, ButtonHandler> HandlersFor(const std::string& button);
-  void ShowStartViewBlock();
-  // The variant of index, or null with a warning.
-  eng::GameObject* PlayerByIndex(int index) const;
-  void MoveIntoPlace(eng::GameObject* oldHero, eng::GameObject* newHero);
-  void PassStateOn(PlayerController* oldHero, PlayerController* newHero);
-  void ShowForm(int index);
-  // After a horizontal release: a direction whose key is no longer held is
-  // dropped, so the hero never walks on with no key down.
-  void DropUnheldDirection(PlayerController& hero);
-  // The controller of the current hero, or null (warning naming the step).
-  PlayerController* CurrentHero(const char* step) const;
-  static void Warn(const std::string& text);
+  // Declared after the scene-set fields they refer to, and refs_ first.
+  LevelRefs refs_;
+  LevelHeroForms forms_;
+  LevelCheckpoints checkpoints_;
+  LevelInputLayer input_;
+  LevelRelays relays_;
+  LevelProgress progress_;
 };

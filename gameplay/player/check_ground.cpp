@@ -1,6 +1,7 @@
 #include "gameplay/player/check_ground.h"
 
 #include "engine/core/game_object.h"
+#include "services/common/object_names.h"
 
 ENG_REGISTER_COMPONENT(CheckGround);
 
@@ -16,7 +17,7 @@ void CheckGround::EnsureMeasured() {
 }
 
 bool CheckGround::IsGroundTag(const std::string& tag) {
-  return tag.find("ground_") != std::string::npos || tag == "box";
+  return tag.find(ObjectTags::kGroundPart) != std::string::npos || tag == ObjectTags::kBox;
 }
 
 bool CheckGround::IsGrounded() {

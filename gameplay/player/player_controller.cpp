@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "services/common/main_consts.h"
+#include "services/common/object_names.h"
 
 ENG_REGISTER_COMPONENT(PlayerController);
 
@@ -43,17 +44,17 @@ void PlayerController::Update() {
 
 void PlayerController::SetReferences() {
   const std::string who = "PlayerController on \"" + gameObject()->name() + "\": ";
-  objScene = eng::Find(MainConsts::Consts::PlanName50);
-  if (!objScene) eng::Log::Warning(who + "no \"" + MainConsts::Consts::PlanName50 + "\" in the scene");
+  objScene = eng::Find(ObjectNames::kLevelRoot);
+  if (!objScene) eng::Log::Warning(who + "no \"" + ObjectNames::kLevelRoot + "\" in the scene");
 
-  eng::GameObject* common = eng::Find(kLevelObjectName);
+  eng::GameObject* common = eng::Find(ObjectNames::kLevelCommon);
   levelController = common ? FindLevelLinkOn(*common) : nullptr;
   if (!levelController)
-    eng::Log::Warning(who + "no level controller on \"" + kLevelObjectName + "\"; hooks will not carry the hero");
+    eng::Log::Warning(who + "no level controller on \"" + ObjectNames::kLevelCommon + "\"; hooks will not carry the hero");
 
-  eng::GameObject* services = eng::Find(kServicesObjectName);
+  eng::GameObject* services = eng::Find(ObjectNames::kServices);
   modelAudio = services ? services->GetComponent<ModelAudio>() : nullptr;
-  if (!modelAudio) eng::Log::Warning(who + "no ModelAudio on \"" + kServicesObjectName + "\"; the hero is silent");
+  if (!modelAudio) eng::Log::Warning(who + "no ModelAudio on \"" + ObjectNames::kServices + "\"; the hero is silent");
 }
 
 PlayerLevelLink* PlayerController::GetLevelLink() const { return LevelLinkOf(levelController.get()); }
@@ -115,7 +116,7 @@ void PlayerController::PlayerHung() {
 }
 
 bool PlayerController::NeverChangesHangState() const {
-  return gameObject()->name().find(kPlayerCatMark) != std::string::npos;
+  return gameObject()->name().find(ObjectNames::kCatRideMark) != std::string::npos;
 }
 
 void PlayerController::SetHungState(bool is_hung) {

@@ -10,10 +10,11 @@
 //   Down   pressed SetDirectionVertical(-1)     released ReleaseDirectionVertical(up held, down held)
 //   Jump   pressed PlayerJump()
 //
-// This file pair holds running, facing, the vertical control of flying
-// forms, hanging on hooks and jumping. Contacts (pickups, damage, death),
-// firing and the cane's spring are added to the same class by their own
-// file pair; the fields they use are declared here already.
+// What the hero does today: running, facing, the vertical control of flying
+// forms, hanging on hooks, jumping and dropping, and holding and releasing
+// Fire. It has no contacts yet: pickups, damage and death, the shot itself
+// and the cane's spring are not built. The effect samples, isAllowedDamage
+// and damageTime are kept for them and read by nothing until then.
 //
 // Contracts:
 //   - ownRB and checkGround must be set on every form. A missing one is
@@ -77,9 +78,6 @@ class PlayerController : public eng::Component {
   }
 
   // Names and numbers the hero's behaviour is built around.
-  static constexpr const char* kPlayerCatMark = "player_cat";  // in the name of a form that never hangs
-  static constexpr const char* kLevelObjectName = "obj_common";
-  static constexpr const char* kServicesObjectName = "global_manager";
   static constexpr const char* kJumpSound = "jump";
   static constexpr float kJumpLockSeconds = 0.1f;
   static constexpr float kDropHangLockSeconds = 0.15f;
@@ -103,8 +101,8 @@ class PlayerController : public eng::Component {
   // --- References ---------------------------------------------------------------
   // objScene = "50_plane"; levelController = the PlayerLevelLink of
   // "obj_common"; modelAudio = the ModelAudio of "global_manager". Each one
-  // missing is a warning; the steps that need it are skipped. Called again by
-  // the cut scene that switches to the grix form.
+  // missing is a warning; the steps that need it are skipped. Callable by
+  // name, so that it can be run again on a hero made or moved later.
   void SetReferences();
   // The level behind levelController, or null.
   PlayerLevelLink* GetLevelLink() const;
@@ -199,7 +197,7 @@ class PlayerController : public eng::Component {
 
   // --- Firing (the level's Fire handlers and its hero reset) --------------------
   // Fire held: isUsePress = true and the head's surprise cleared (only while
-  // input reaction is on). The shot itself is the weapons' part.
+  // input reaction is on). No shot is fired yet.
   void PlayerUse();
   // Fire released: isUsePress = false; trunk "shot" = false when the trunk
   // animator is initialised.
@@ -211,6 +209,9 @@ class PlayerController : public eng::Component {
   eng::Ref<eng::Animator> animatorPlayerHead;   // flags "surprise", "damage"; may be unset
   eng::Ref<CheckGround> checkGround;            // required
   eng::Ref<eng::GameObject> trFlip;             // pivot mirrored for facing; unset: never turns
+  // The four effect samples can be set by name from a scene file (none sets
+  // them yet) and are read by nothing yet: they are read once the hero's
+  // contacts and damage are built.
   eng::Ref<eng::GameObject> hitEffectSample;
   eng::Ref<eng::GameObject> energyEffectSample;
   eng::Ref<eng::GameObject> kitEffectSample;
@@ -233,11 +234,11 @@ class PlayerController : public eng::Component {
   bool isHung = false;
   bool inputReactionActive = true;
   bool isUsePress = false;
-  bool isAllowedDamage = true;
+  bool isAllowedDamage = true;  // read by nothing yet: read once contacts and damage are built
   bool isAllowedJump = true;
   bool isAllowedHung = true;
   bool isHeadSurprise = false;
-  float damageTime = 0;
+  float damageTime = 0;  // read by nothing yet: read once contacts and damage are built
   float dirMove = 0;   // accumulated horizontal input
   float dirVer = 0;    // 1 Up, -1 Down, 0 none
   bool isDirReset = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "gameplay/player/sensor_box.h"
+#include "services/common/object_names.h"
 
 ENG_REGISTER_COMPONENT(PlayerHook);
 
@@ -19,7 +20,7 @@ void PlayerHook::EnsureMeasured() {
 bool PlayerHook::AllowHung(eng::Ref<eng::GameObject>& curHook) {
   EnsureMeasured();
   for (eng::Collider2D* other : player_sensor::OverlapAround(*gameObject(), {offsetX, offsetY})) {
-    if (other->tag() == kHookTag) {
+    if (other->tag() == ObjectTags::kHook) {
       curHook = other->gameObject();
       return true;
     }

@@ -22,9 +22,6 @@ class PlayerHook : public eng::Component {
     t.field("offsetY", &T::offsetY);
   }
 
-  // Tag a hook's collider carries.
-  static constexpr const char* kHookTag = "hook";
-
   void Start() override;
 
   // Looks for a hook in the sensing box. At the first collider tagged

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "services/common/object_names.h"
 
 ENG_REGISTER_COMPONENT(ModelAudio);
 
@@ -12,7 +13,6 @@ namespace {
 using MainConsts::LevelNames;
 
 constexpr const char* kLogPrefix = "Audio: ";
-constexpr const char* kGlobalManagerName = "global_manager";
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
@@ -24,7 +24,7 @@ void Warn(const std::string& text) { eng::Log::Warning(std::string(kLogPrefix) +
 
 void ModelAudio::Start() {
   jsonParser = gameObject()->GetComponent<JsonParser>();
-  eng::GameObject* services = eng::Find(kGlobalManagerName);
+  eng::GameObject* services = eng::Find(ObjectNames::kServices);
   soundsManager = services ? services->GetComponent<SoundsManager>() : nullptr;
   if (!soundsManager) Warn("no SoundsManager on \"global_manager\"; every clip will be missing");
   WarnAboutUnsetSources();

@@ -2,13 +2,14 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "services/common/object_names.h"
 
 ENG_REGISTER_COMPONENT(SoundPlay);
 
 namespace {
 
 ModelAudio* FindModelAudio() {
-  eng::GameObject* services = eng::Find("global_manager");
+  eng::GameObject* services = eng::Find(ObjectNames::kServices);
   return services ? services->GetComponent<ModelAudio>() : nullptr;
 }
 

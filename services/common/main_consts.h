@@ -71,7 +71,6 @@ struct DialogRowIconed {
 
 // Compile-time constants shared by every subsystem.
 struct Consts {
-  static constexpr const char* PlanName50 = "50_plane";
   static constexpr const char* LeftBtnName = "Left";
   static constexpr const char* RightBtnName = "Right";
   static constexpr const char* UpBtnName = "Up";
@@ -95,7 +94,6 @@ struct Consts {
   static constexpr float PlayerDamageInputTime = 0.4f;
   static constexpr float PlayerDamageForceX = 20.0f;
   static constexpr float PlayerDamageForceY = 100.0f;
-  static constexpr const char* PlayerFlipName = "obj_player_flip";
   static constexpr float EnemyDeadForceX = 30.0f;
   static constexpr float EnemyDeadForceY = 80.0f;
   static constexpr int BossLifeMaxCount = 24;

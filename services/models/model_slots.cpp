@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "services/common/object_names.h"
 
 ENG_REGISTER_COMPONENT(ModelSlots);
 
@@ -66,7 +67,7 @@ void ModelSlots::Awake() { eng::DontDestroyOnLoad(gameObject()); }
 
 void ModelSlots::Start() {
   JsonParser* store = nullptr;
-  if (eng::GameObject* services = eng::Find(ServicesObjectName)) store = services->GetComponent<JsonParser>();
+  if (eng::GameObject* services = eng::Find(ObjectNames::kServices)) store = services->GetComponent<JsonParser>();
   // The model normally sits on "global_manager" itself; its own object is the
   // fallback when that name is not found (a test or tool scene).
   if (!store && gameObject()) store = gameObject()->GetComponent<JsonParser>();
@@ -76,7 +77,7 @@ void ModelSlots::Start() {
 void ModelSlots::Init(JsonParser* store) {
   jsonParser = store;
   if (!store) {
-    Warn(std::string("no JsonParser on \"") + ServicesObjectName + "\"; the slots cannot be read or saved");
+    Warn(std::string("no JsonParser on \"") + ObjectNames::kServices + "\"; the slots cannot be read or saved");
     return;
   }
   // A start-order mistake must not let the defaults below overwrite an
@@ -107,9 +108,9 @@ bool ModelSlots::MendStoredSlots(JsonParser& store) const {
 }
 
 ModelSlots* ModelSlots::FindOnServices(const std::string& caller) {
-  eng::GameObject* services = eng::Find(ServicesObjectName);
+  eng::GameObject* services = eng::Find(ObjectNames::kServices);
   ModelSlots* slots = services ? services->GetComponent<ModelSlots>() : nullptr;
-  if (!slots) Warn(caller + ": no ModelSlots on \"" + ServicesObjectName + "\"");
+  if (!slots) Warn(caller + ": no ModelSlots on \"" + ObjectNames::kServices + "\"");
   return slots;
 }
 

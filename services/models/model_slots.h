@@ -47,7 +47,6 @@ class ModelSlots : public eng::Component {
   using SharedList = SaveRecords::SharedList<T>;
 
   // The name of the lasting services object that carries the store and this model.
-  static constexpr const char* ServicesObjectName = "global_manager";
 
   template <class T>
   static void Describe(eng::TypeBuilder<T>& t) {

@@ -6,11 +6,12 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "services/common/object_names.h"
 
 ENG_REGISTER_COMPONENT(DevSceneSwitcher);
 
 void DevSceneSwitcher::Start() {
-  eng::GameObject* services = eng::Find(GlobalManager::ObjectName);
+  eng::GameObject* services = eng::Find(ObjectNames::kServices);
   // Until the real menu and levels start their own themes, the running
   // scene's theme plays from here.
   if (playTheme && services) {

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "services/common/object_names.h"
 
 ENG_REGISTER_COMPONENT(GlobalManager);
 
@@ -20,7 +21,7 @@ const std::string& LoadingSceneName() {
 }  // namespace
 
 GlobalManager* GlobalManager::Find(const char* caller) {
-  eng::GameObject* object = eng::Find(ObjectName);
+  eng::GameObject* object = eng::Find(ObjectNames::kServices);
   GlobalManager* manager = object ? object->GetComponent<GlobalManager>() : nullptr;
   if (!manager) eng::Log::Warning(std::string(caller) + ": no GlobalManager on an object named 'global_manager'");
   return manager;

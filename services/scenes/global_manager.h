@@ -43,7 +43,6 @@ class GlobalManager : public eng::Component {
   using LevelNames = MainConsts::LevelNames;
 
   // The name of the lasting services object; services are found through it.
-  static constexpr const char* ObjectName = "global_manager";
   static constexpr int TargetFrameRate = 60;
 
   template <class T>

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "services/common/object_names.h"
 
 ENG_REGISTER_COMPONENT(Loading);
 
@@ -17,7 +18,7 @@ std::string SceneText(MainConsts::LevelNames scene) { return MainConsts::ToStrin
 
 void Loading::Start() {
   globalManager = GlobalManager::Find("Loading");
-  eng::GameObject* services = eng::Find(GlobalManager::ObjectName);
+  eng::GameObject* services = eng::Find(ObjectNames::kServices);
   modelInput = services ? services->GetComponent<ModelInput>() : nullptr;
   if (!modelInput) eng::Log::Warning("Loading: no ModelInput on 'global_manager'; input stays as it is");
 

@@ -1,13 +1,14 @@
 #include "ui/hud/panel_boss_lifebar.h"
 
 #include "engine/core/log.h"
-#include "gameplay/level/scene_lookup.h"
+#include "services/common/object_names.h"
+#include "services/common/scene_lookup.h"
 #include "ui/hud/hud_bar.h"
 
 ENG_REGISTER_COMPONENT(PanelBossLifebar);
 
 void PanelBossLifebar::Start() {
-  iconsManager = SceneLookup::ComponentOn<IconsManager>("global_manager", "PanelBossLifebar", "IconsManager");
+  iconsManager = SceneLookup::ComponentOn<IconsManager>(ObjectNames::kServices, "PanelBossLifebar", "IconsManager");
   SetActive(false);
 }
 

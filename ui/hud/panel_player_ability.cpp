@@ -1,8 +1,9 @@
 #include "ui/hud/panel_player_ability.h"
 
 #include "engine/core/log.h"
-#include "gameplay/level/scene_lookup.h"
 #include "services/common/main_consts.h"
+#include "services/common/object_names.h"
+#include "services/common/scene_lookup.h"
 #include "ui/hud/hud_bar.h"
 
 ENG_REGISTER_COMPONENT(PanelPlayerAbility);
@@ -12,8 +13,8 @@ constexpr const char* kPanel = "PanelPlayerAbility";
 }
 
 void PanelPlayerAbility::Start() {
-  iconsManager = SceneLookup::ComponentOn<IconsManager>("global_manager", kPanel, "IconsManager");
-  modelAbility = SceneLookup::ComponentOn<ModelAbility>("model_ability", kPanel, "ModelAbility");
+  iconsManager = SceneLookup::ComponentOn<IconsManager>(ObjectNames::kServices, kPanel, "IconsManager");
+  modelAbility = SceneLookup::ComponentOn<ModelAbility>(ObjectNames::kAbilityModel, kPanel, "ModelAbility");
 }
 
 void PanelPlayerAbility::UpdateAbility(int index) {

@@ -11,7 +11,8 @@
 // Start step: takes the icon service of "global_manager" and the ability
 // model of "model_ability". It must run before the level controller's start
 // step, which calls UpdateAbility at once (the controller's execution order is
-// later than this panel's default one).
+// later than this panel's default one). The controller reaches it as its
+// AbilityPanelView.
 #include <string>
 
 #include "engine/core/component.h"
@@ -19,10 +20,11 @@
 #include "engine/core/reflect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "gameplay/level/hud_views.h"
 #include "services/texts/icons_manager.h"
 #include "services/models/model_ability.h"
 
-class PanelPlayerAbility : public eng::Component {
+class PanelPlayerAbility : public eng::Component, public AbilityPanelView {
   ENG_COMPONENT(PanelPlayerAbility)
  public:
   template <class T>
@@ -38,9 +40,9 @@ class PanelPlayerAbility : public eng::Component {
 
   // The icon of form index (0..3), then SetProgressBar with the model's
   // current energy. Without an ability model: warning, nothing.
-  void UpdateAbility(int index);
+  void UpdateAbility(int index) override;
   // The icon of special form index (0 car_ufo, 1 grix), then SetProgressBar(0).
-  void SetSpecialAbility(int index);
+  void SetSpecialAbility(int index) override;
   // Back width from the model's GetEnergyMaxCurrent(), fill width from count.
   void SetProgressBar(int count);
 

@@ -6,15 +6,16 @@
 // animator plays its "show_add" animation. The panel holds no state: the
 // level controller passes both numbers on every change.
 //
-// No start step of its own; the level controller may call it from its start
-// step at once.
+// The level controller reaches it as its LifebarView. No start step of its
+// own; the level controller may call it from its start step at once.
 #include "engine/animation/animator.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/reflect.h"
 #include "engine/ui/rect_transform.h"
+#include "gameplay/level/hud_views.h"
 
-class PanelPlayerLifebar : public eng::Component {
+class PanelPlayerLifebar : public eng::Component, public LifebarView {
   ENG_COMPONENT(PanelPlayerLifebar)
  public:
   template <class T>
@@ -29,7 +30,7 @@ class PanelPlayerLifebar : public eng::Component {
   // Back width from countMax, fill width from count (heights kept); with
   // showAddAnim, the trigger "show_add" on addAnm (skipped with a warning
   // when addAnm is unset).
-  void SetProgressBar(int count, int countMax, bool showAddAnim);
+  void SetProgressBar(int count, int countMax, bool showAddAnim) override;
 
   eng::Ref<eng::RectTransform> trBarBack;  // scene-set
   eng::Ref<eng::RectTransform> trBarFill;  // scene-set

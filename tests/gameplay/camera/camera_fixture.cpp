@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "services/common/object_names.h"
 
 namespace camtest {
 
@@ -9,7 +10,7 @@ ENG_REGISTER_COMPONENT(CamTestLevel);
 
 void CamTestLevel::Start() {
   if (!startBlock) return;
-  auto* camObject = eng::Find("obj_camera");
+  auto* camObject = eng::Find(ObjectNames::kCamera);
   auto* camera = camObject ? camObject->GetComponent<CameraController2>() : nullptr;
   if (!camera) return;
   if (hero) camera->AddTarget(hero.get());

@@ -8,6 +8,7 @@
 #include "engine/physics/physics2d.h"
 #include "gameplay/camera/camera_borders.h"
 #include "gameplay/camera/collisions_on_scene.h"
+#include "services/common/object_names.h"
 
 namespace camtest {
 namespace {
@@ -40,7 +41,7 @@ class CameraLevelSceneTest : public CameraTest {
     eng::SceneLoader::RegisterSceneText("cam_level", LevelScene(startBlock, heroX, extra));
     EXPECT_NE(eng::LoadScene("cam_level"), nullptr);
     Frame(20.01);
-    eng::GameObject* cam = eng::Find("obj_camera");
+    eng::GameObject* cam = eng::Find(ObjectNames::kCamera);
     return cam ? cam->GetComponent<CameraController2>() : nullptr;
   }
 };
@@ -54,7 +55,7 @@ TEST_F(CameraLevelSceneTest, LevelStartShowsTheStartBlockAndPutsTheCameraInIt) {
   EXPECT_NEAR(camera->transform().position().x, 1, 0.01f);
   EXPECT_NE(camera->levelLink(), nullptr);
   // The level start is the only view-block change so far.
-  auto* level = eng::Find("obj_common")->GetComponent<CamTestLevel>();
+  auto* level = eng::Find(ObjectNames::kLevelCommon)->GetComponent<CamTestLevel>();
   EXPECT_EQ(level->calls, std::vector<std::string>{"SoundLoopStop"});
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
+#include "services/common/object_names.h"
 
 namespace level_test {
 
@@ -86,7 +87,7 @@ void LevelTest::LoadLevel(const std::string& extraObjects, const std::function<v
   ASSERT_NE(eng::LoadScene("small_island"), nullptr);
   if (beforeStart) beforeStart();
   Frame();
-  eng::GameObject* common = eng::Find("obj_common");
+  eng::GameObject* common = eng::Find(ObjectNames::kLevelCommon);
   ASSERT_NE(common, nullptr);
   level = common->GetComponent<LevelController>();
   ASSERT_NE(level, nullptr);
@@ -94,7 +95,7 @@ void LevelTest::LoadLevel(const std::string& extraObjects, const std::function<v
 }
 
 GlobalManager* LevelTest::Manager() const {
-  eng::GameObject* services = eng::Find("global_manager");
+  eng::GameObject* services = eng::Find(ObjectNames::kServices);
   return services ? services->GetComponent<GlobalManager>() : nullptr;
 }
 

@@ -13,6 +13,10 @@
 #include "gameplay/level/level_controller.h"
 #include "gameplay/player/player_controller.h"
 #include "support/engine_fixture.h"
+#include "ui/hud/panel_boss_lifebar.h"
+#include "ui/hud/panel_coins.h"
+#include "ui/hud/panel_player_ability.h"
+#include "ui/hud/panel_player_lifebar.h"
 
 namespace level_test {
 

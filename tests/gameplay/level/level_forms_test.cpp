@@ -6,6 +6,7 @@
 
 #include "engine/core/world.h"
 #include "level_fixture.h"
+#include "services/common/object_names.h"
 
 namespace level_test {
 namespace {
@@ -21,7 +22,7 @@ TEST_F(LevelTest, StartMakesEveryVariantUnderThePlaneWithOnlyTheFirstFormActive)
   LoadLevel();
   ASSERT_EQ(level->GetAllPlayers().size(), 4u);
   ASSERT_EQ(level->GetExtraPlayers().size(), 2u);
-  eng::GameObject* plane = eng::Find("50_plane");
+  eng::GameObject* plane = eng::Find(ObjectNames::kLevelRoot);
   int active = 0;
   for (auto* list : {&level->GetAllPlayers(), &level->GetExtraPlayers()})
     for (auto& hero : *list) {
@@ -48,7 +49,7 @@ TEST_F(LevelTest, SwitchingFormTakesTheOldHerosPlaceAndFacing) {
   EXPECT_NEAR(tank->transform().position().x, at.x, kEps);
   EXPECT_NEAR(tank->transform().position().y, at.y, kEps);
   EXPECT_FALSE(tank->GetFaceRight());
-  auto* ability = eng::Find("model_ability")->GetComponent<ModelAbility>();
+  auto* ability = eng::Find(ObjectNames::kAbilityModel)->GetComponent<ModelAbility>();
   EXPECT_EQ(ability->GetIndexCurrent(), 2);
 }
 
@@ -57,8 +58,8 @@ TEST_F(LevelTest, TheRideKeepsTheFirstFormCurrentAndShowsItsIcon) {
   level->ChangeActivePlayer(1);
   level->ChangeActivePlayer(4);
   EXPECT_EQ(level->GetActivePlayer(), level->GetExtraPlayers()[0].get());
-  EXPECT_EQ(eng::Find("model_ability")->GetComponent<ModelAbility>()->GetIndexCurrent(), 0);
-  auto* panel = eng::Find("pnl_player_ability")->GetComponent<PanelPlayerAbility>();
+  EXPECT_EQ(eng::Find(ObjectNames::kAbilityModel)->GetComponent<ModelAbility>()->GetIndexCurrent(), 0);
+  auto* panel = eng::Find(ObjectNames::kPlayerAbilityPanel)->GetComponent<PanelPlayerAbility>();
   EXPECT_FLOAT_EQ(panel->trBarFill->sizeDelta.x, -4);
   EXPECT_FLOAT_EQ(panel->trBarBack->sizeDelta.x, -8);  // standart: unlimited
 }
@@ -100,7 +101,7 @@ TEST_P(LevelHookTest, SwitchingFormWhileHangingPassesTheHookOnAndParksTheOldForm
   EXPECT_NEAR(arrow->transform().position().y, at.y, kEps);
   EXPECT_TRUE(IsUnitScale(arrow->gameObject()));
 
-  EXPECT_EQ(first->transform().parent(), eng::Find("50_plane"));
+  EXPECT_EQ(first->transform().parent(), eng::Find(ObjectNames::kLevelRoot));
   EXPECT_FALSE(first->gameObject()->activeSelf());
   EXPECT_TRUE(IsUnitScale(first->gameObject()));
 
@@ -117,7 +118,7 @@ TEST_P(LevelHookTest, SwitchingFormWhileHangingPassesTheHookOnAndParksTheOldForm
   Press("Jump");
   Frame();
   EXPECT_FALSE(first->GetHungState());
-  EXPECT_EQ(first->transform().parent(), eng::Find("50_plane"));
+  EXPECT_EQ(first->transform().parent(), eng::Find(ObjectNames::kLevelRoot));
   EXPECT_TRUE(IsUnitScale(first->gameObject()));
   EXPECT_EQ(level->GetObjHook(), nullptr);
 }
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Hooks, LevelHookTest, ::testing::Values(false, true),
 
 TEST_F(LevelTest, SlideAbilityWithOnlyTheCurrentFormEnabledComesBackToIt) {
   LoadLevel();
-  auto* ability = eng::Find("model_ability")->GetComponent<ModelAbility>();
+  auto* ability = eng::Find(ObjectNames::kAbilityModel)->GetComponent<ModelAbility>();
   for (auto& entry : ability->GetList()) entry.Enabled = false;
   ability->GetList()[0].Enabled = true;
   level->SlideAbilityUp();

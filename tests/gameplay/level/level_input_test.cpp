@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "level_fixture.h"
+#include "services/common/object_names.h"
 
 namespace level_test {
 namespace {
@@ -123,14 +124,14 @@ TEST_F(LevelTest, JumpLiftsTheHeroOffTheFloor) {
 
 TEST_F(LevelTest, TheLayerHoldsOneEntryPerButtonInBothLists) {
   LoadLevel();
-  auto* input = eng::Find("global_manager")->GetComponent<ModelInput>();
+  auto* input = eng::Find(ObjectNames::kServices)->GetComponent<ModelInput>();
   ASSERT_EQ(input->LayerCount(), 2);  // the bottom layer and the level's
-  ASSERT_EQ(level->downList->size(), 8u);
-  ASSERT_EQ(level->upList->size(), 8u);
-  for (int i = 0; i < 8; ++i) EXPECT_TRUE(static_cast<bool>((*level->downList)[i])) << i;
+  ASSERT_EQ(level->InputLayer().downList->size(), 8u);
+  ASSERT_EQ(level->InputLayer().upList->size(), 8u);
+  for (int i = 0; i < 8; ++i) EXPECT_TRUE(static_cast<bool>((*level->InputLayer().downList)[i])) << i;
   // Jump, Select and Start act on the press only.
   const std::vector<bool> hasRelease = {true, true, true, true, false, true, false, false};
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(static_cast<bool>((*level->upList)[i]), hasRelease[i]) << i;
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(static_cast<bool>((*level->InputLayer().upList)[i]), hasRelease[i]) << i;
 }
 
 TEST_F(LevelTest, SelectAndStartDoNothingUntilTheDialogsExist) {

@@ -7,6 +7,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/core/world.h"
 #include "player_test_support.h"
+#include "services/common/object_names.h"
 
 namespace player_test {
 namespace {
@@ -45,10 +46,10 @@ TEST_F(PlayerTemplatesTest, EveryFormIsCompleteAndOnlyTheRideIsAPlayerCat) {
     GameObject* hero = pc->gameObject();
     const bool isRide = i == kRideIndex;
     EXPECT_EQ(hero->tag(), "player");
-    EXPECT_EQ(hero->name().find(PlayerController::kPlayerCatMark) != std::string::npos, isRide);
+    EXPECT_EQ(hero->name().find(ObjectNames::kCatRideMark) != std::string::npos, isRide);
     EXPECT_EQ(hero->name().find("obj_player_grix") != std::string::npos, i == 5);
 
-    GameObject* flip = hero->transform().Find(MainConsts::Consts::PlayerFlipName);
+    GameObject* flip = hero->transform().Find(ObjectNames::kPlayerFlip);
     ASSERT_NE(flip, nullptr);
     EXPECT_EQ(flip->parent(), hero);
     EXPECT_EQ(pc->trFlip.get(), flip);

@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "services/audio/model_audio.h"
+#include "services/common/object_names.h"
 
 namespace player_test {
 
@@ -76,7 +77,7 @@ PlayerController* PlayerTest::MakeHero(Vec2 at, const HeroSpec& spec) {
   pc->playerVerMaxSpeed = spec.verMaxSpeed;
   pc->defaultGravity = spec.gravity;
 
-  GameObject* flip = eng::CreateObject(MainConsts::Consts::PlayerFlipName, hero);
+  GameObject* flip = eng::CreateObject(ObjectNames::kPlayerFlip, hero);
   if (spec.withFlip) pc->trFlip = flip;
   eng::CreateObject("spr_legs", flip);
   GameObject* trunk = eng::CreateObject("spr_trunk", flip);
@@ -117,7 +118,7 @@ GameObject* PlayerTest::Box(const std::string& name, const std::string& tag, Vec
 }
 
 GameObject* PlayerTest::Hook(const std::string& name, Vec2 at, Vec2 size) {
-  GameObject* o = Box(name, PlayerHook::kHookTag, at, size);
+  GameObject* o = Box(name, ObjectTags::kHook, at, size);
   o->GetComponent<eng::BoxCollider2D>()->setIsTrigger(true);
   return o;
 }

@@ -19,6 +19,7 @@
 #include "gameplay/camera/camera_controller2.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/player/player_controller.h"
+#include "services/common/object_names.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -104,16 +105,16 @@ class SmallIslandScenarioTest : public eng::test::EngineTest {
 TEST_F(SmallIslandScenarioTest, WalkJumpPassTheGateHangAndDrop) {
   ASSERT_NE(eng::LoadScene("small_island"), nullptr);
   Frame();
-  level = eng::Find("obj_common")->GetComponent<LevelController>();
-  camera = eng::Find("obj_camera")->GetComponent<CameraController2>();
+  level = eng::Find(ObjectNames::kLevelCommon)->GetComponent<LevelController>();
+  camera = eng::Find(ObjectNames::kCamera)->GetComponent<CameraController2>();
   ASSERT_TRUE(level && camera);
   ASSERT_TRUE(level->hasStarted());
 
   // Started directly: slot 0, the level names itself, its theme plays.
-  auto* manager = eng::Find("global_manager")->GetComponent<GlobalManager>();
+  auto* manager = eng::Find(ObjectNames::kServices)->GetComponent<GlobalManager>();
   EXPECT_EQ(manager->GetNextScene(), MainConsts::LevelNames::small_island);
-  EXPECT_TRUE(eng::Find("global_manager")->GetComponent<ModelSlots>()->IsSlotChosen());
-  auto* audio = eng::Find("global_manager")->GetComponent<ModelAudio>();
+  EXPECT_TRUE(eng::Find(ObjectNames::kServices)->GetComponent<ModelSlots>()->IsSlotChosen());
+  auto* audio = eng::Find(ObjectNames::kServices)->GetComponent<ModelAudio>();
   EXPECT_TRUE(audio->audTheme && audio->audTheme->clip);
   EXPECT_EQ(manager->GetCheckpoint(), "obj_checkpoint_begin");
 
@@ -179,7 +180,7 @@ TEST_F(SmallIslandScenarioTest, WalkJumpPassTheGateHangAndDrop) {
   Tap("Jump");
   Release("Down");
   EXPECT_FALSE(Hero()->GetHungState());
-  EXPECT_EQ(HeroObject()->transform().parent(), eng::Find("50_plane"));
+  EXPECT_EQ(HeroObject()->transform().parent(), eng::Find(ObjectNames::kLevelRoot));
   ASSERT_TRUE(FramesUntil([&] { return Grounded() && HeroAt().y < hanging.y - 0.5f; }, 120));
   EXPECT_NEAR(HeroAt().y, groundY, 0.03f);
   EXPECT_NEAR(HeroAt().x, hanging.x, 0.05f);
@@ -190,8 +191,8 @@ TEST_F(SmallIslandScenarioTest, WalkJumpPassTheGateHangAndDrop) {
 TEST_F(SmallIslandScenarioTest, ClimbOverAHookAndAPlatformThroughTheUpwardGateIntoBlockC) {
   ASSERT_NE(eng::LoadScene("small_island"), nullptr);
   Frame();
-  level = eng::Find("obj_common")->GetComponent<LevelController>();
-  camera = eng::Find("obj_camera")->GetComponent<CameraController2>();
+  level = eng::Find(ObjectNames::kLevelCommon)->GetComponent<LevelController>();
+  camera = eng::Find(ObjectNames::kCamera)->GetComponent<CameraController2>();
   ASSERT_TRUE(level && camera);
   for (int i = 0; i < 30; ++i) Frame();
   WalkIntoBlockB();

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
+#include "services/common/object_names.h"
 #include "services/models/model_ability.h"
 #include "services/models/model_lifes.h"
 #include "services/models/model_slots.h"
@@ -29,8 +30,8 @@ class SlotsTestLevelProbe : public eng::Component {
   ENG_COMPONENT(SlotsTestLevelProbe)
  public:
   void Start() override {
-    auto* ability = eng::Find("model_ability")->GetComponent<ModelAbility>();
-    auto* lifes = eng::Find("model_lifes")->GetComponent<ModelLifes>();
+    auto* ability = eng::Find(ObjectNames::kAbilityModel)->GetComponent<ModelAbility>();
+    auto* lifes = eng::Find(ObjectNames::kLifeModel)->GetComponent<ModelLifes>();
     formsSeen = static_cast<int>(ability->GetList().size());
     lifeSeen = lifes->GetLifeMax();
   }
@@ -58,7 +59,7 @@ class SlotsSceneTest : public eng::test::EngineTest {
     eng::Platform::SetDataFolderOverride("");
   }
   std::string SavePath() const { return data.path() + "/Tolv/qsv.grix"; }
-  ModelSlots* Slots() { return eng::Find("global_manager")->GetComponent<ModelSlots>(); }
+  ModelSlots* Slots() { return eng::Find(ObjectNames::kServices)->GetComponent<ModelSlots>(); }
 
   ScratchFolder data;
 };
@@ -95,7 +96,7 @@ TEST_F(SlotsSceneTest, LevelModelsStartBeforeTheLevelController) {
 
   ASSERT_NE(eng::LoadScene("slots_level"), nullptr);
   Frames(1);
-  auto* probe = eng::Find("obj_common")->GetComponent<SlotsTestLevelProbe>();
+  auto* probe = eng::Find(ObjectNames::kLevelCommon)->GetComponent<SlotsTestLevelProbe>();
   EXPECT_EQ(probe->formsSeen, 4);
   EXPECT_EQ(probe->lifeSeen, 15);
   EXPECT_LT(eng::TypeOf<ModelSlots>().executionOrder, eng::TypeOf<ModelAbility>().executionOrder);
@@ -103,7 +104,7 @@ TEST_F(SlotsSceneTest, LevelModelsStartBeforeTheLevelController) {
   EXPECT_LT(eng::TypeOf<ModelLifes>().executionOrder, eng::TypeOf<SlotsTestLevelProbe>().executionOrder);
 
   // Both models took the kept services object's slot model.
-  auto* ability = eng::Find("model_ability")->GetComponent<ModelAbility>();
+  auto* ability = eng::Find(ObjectNames::kAbilityModel)->GetComponent<ModelAbility>();
   EXPECT_EQ(ability->modelSlots.get(), Slots());
   EXPECT_EQ(ability->SetAvaliableAbility(MainConsts::Abilitys::cane), 3);
   EXPECT_EQ(Slots()->GetSlot(2).abilityList->size(), 2u);

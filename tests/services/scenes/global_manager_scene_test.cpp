@@ -11,9 +11,10 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/platform.h"
-#include "services/save/save_test_support.h"
-#include "services/save/crypting.h"
+#include "services/common/object_names.h"
 #include "services/input/model_input.h"
+#include "services/save/crypting.h"
+#include "services/save/save_test_support.h"
 #include "support/engine_fixture.h"
 
 using namespace services_test;
@@ -33,7 +34,7 @@ class GlobalManagerSceneTest : public eng::test::EngineTest {
     ::unsetenv("CAT_ISLANDS_DATA_DIR");
   }
   std::string SavePath() const { return data.path() + "/Tolv/qsv.grix"; }
-  eng::GameObject* Manager() { return eng::Find("global_manager"); }
+  eng::GameObject* Manager() { return eng::Find(ObjectNames::kServices); }
 
   ScratchFolder data;
 };

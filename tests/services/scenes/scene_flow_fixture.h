@@ -14,9 +14,10 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/platform.h"
+#include "services/common/object_names.h"
+#include "services/input/model_input.h"
 #include "services/scenes/global_manager.h"
 #include "services/scenes/loading.h"
-#include "services/input/model_input.h"
 #include "support/engine_fixture.h"
 
 namespace scene_flow_test {
@@ -61,7 +62,7 @@ class SceneFlowTest : public eng::test::EngineTest {
     for (eng::Scene* s : eng::LoadedScenes()) out.push_back(s->name());
     return out;
   }
-  static eng::GameObject* Services() { return eng::Find(GlobalManager::ObjectName); }
+  static eng::GameObject* Services() { return eng::Find(ObjectNames::kServices); }
   static GlobalManager* Manager() {
     eng::GameObject* o = Services();
     return o ? o->GetComponent<GlobalManager>() : nullptr;

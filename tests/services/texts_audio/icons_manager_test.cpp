@@ -1,6 +1,7 @@
 // The icon service: pictures by name, the "empty" icon for the empty name.
 #include <gtest/gtest.h>
 
+#include "services/common/object_names.h"
 #include "services/texts/icons_manager.h"
 #include "texts_audio_support.h"
 
@@ -23,7 +24,7 @@ class IconsManagerTest : public ServicesTest {
     StartEngine();
     LoadObjects("icons_scene", {R"({"name": "global_manager", "components": [
         {"type": "IconsManager", "asset": "test_icons"}]})"});
-    icons = eng::Find("global_manager")->GetComponent<IconsManager>();
+    icons = eng::Find(ObjectNames::kServices)->GetComponent<IconsManager>();
   }
   IconsManager* icons = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_backend.h"
 #include "services/audio/model_audio.h"
+#include "services/common/object_names.h"
 #include "services/input/model_input.h"
 #include "services/texts/strings_manager.h"
 #include "texts_audio_support.h"
@@ -76,7 +77,7 @@ class ModelAudioTest : public ServicesTest {
   // Loads the services object and runs its start steps.
   ModelAudio& Start(int poolSize = 3, bool loopSourceLoops = true) {
     LoadObjects("audio_scene", {ServicesObject(poolSize, loopSourceLoops)});
-    audio = eng::Find("global_manager")->GetComponent<ModelAudio>();
+    audio = eng::Find(ObjectNames::kServices)->GetComponent<ModelAudio>();
     backend().ClearCalls();
     log.Clear();
     return *audio;
@@ -178,7 +179,7 @@ TEST_F(ModelAudioTest, StoredVolumeListsOfEveryLength) {
     SetUp();
     WriteSaveWithVolumes(c.stored);
     LoadObjects("audio_scene", {ServicesObject(3)});
-    audio = eng::Find("global_manager")->GetComponent<ModelAudio>();
+    audio = eng::Find(ObjectNames::kServices)->GetComponent<ModelAudio>();
     EXPECT_EQ(std::vector<int>(audio->volumeList->begin(), audio->volumeList->end()), c.used);
     EXPECT_EQ(SavedVolumes(), c.saved);
     EXPECT_FLOAT_EQ(audio->audTheme->volume, c.used[0] / 100.0f);
@@ -377,7 +378,7 @@ TEST_F(ModelAudioTest, EveryMissingClipGivesExactlyItsOneWarning) {
 
 TEST_F(ModelAudioTest, WithoutStoreOrSoundTableNothingBreaks) {
   LoadObjects("audio_bare", {R"({"name": "global_manager", "components": [{"type": "ModelAudio"}]})"});
-  ModelAudio& a = *eng::Find("global_manager")->GetComponent<ModelAudio>();
+  ModelAudio& a = *eng::Find(ObjectNames::kServices)->GetComponent<ModelAudio>();
   EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "no SoundsManager"));
   EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "audTheme is not set"));
   EXPECT_EQ(a.GetVolume(1), 50);
@@ -424,7 +425,7 @@ constexpr const char* kTemplate = R"({"object": {"name": "global_manager",
 TEST_F(ModelAudioTest, TheTemplateWiresEverySourceToItsOwnChild) {
   eng::SceneLoader::RegisterTemplateText("global_manager", kTemplate);
   LoadObjects("audio_from_template", {R"({"template": "global_manager"})"});
-  eng::GameObject* services = eng::Find("global_manager");
+  eng::GameObject* services = eng::Find(ObjectNames::kServices);
   ASSERT_NE(services, nullptr);
   audio = services->GetComponent<ModelAudio>();
   auto childSource = [&](const char* name) {
@@ -447,7 +448,7 @@ TEST_F(ModelAudioTest, ThemesPlayOnAcrossASceneChange) {
   ModelAudio& a = Start();
   a.ThemePlay(LevelNames::map);
   LoadObjects("audio_next_scene", {R"({"name": "scene_marker"})"});
-  ASSERT_NE(eng::Find("global_manager"), nullptr) << "the services object is kept";
+  ASSERT_NE(eng::Find(ObjectNames::kServices), nullptr) << "the services object is kept";
   EXPECT_TRUE(a.audTheme->isPlaying());
   EXPECT_EQ(ClipOf(*a.audTheme), "theme_map");
 }

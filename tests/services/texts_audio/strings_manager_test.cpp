@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "services/common/object_names.h"
 #include "services/save/json_parser.h"
 #include "services/texts/strings_manager.h"
 #include "texts_audio_support.h"
@@ -58,7 +59,7 @@ class StringsManagerTest : public ServicesTest {
       {"type": "StringsManager", "asset": ")" + table + R"("}]})";
   }
   StringsManager* Texts() {
-    eng::GameObject* o = eng::Find("global_manager");
+    eng::GameObject* o = eng::Find(ObjectNames::kServices);
     return o ? o->GetComponent<StringsManager>() : nullptr;
   }
   std::string SavedLanguage() {

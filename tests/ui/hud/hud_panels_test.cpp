@@ -5,8 +5,9 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
-#include "services/texts/icons_manager.h"
+#include "services/common/object_names.h"
 #include "services/models/model_ability.h"
+#include "services/texts/icons_manager.h"
 #include "support/engine_fixture.h"
 #include "ui/hud/hud_bar.h"
 #include "ui/hud/panel_boss_lifebar.h"
@@ -122,11 +123,11 @@ TEST_F(HudPanelsTest, AbilityPanelShowsTheFormIconAndItsEnergy) {
   Services();
   PanelPlayerAbility* panel = AbilityPanel();
   Frames(1);  // start steps: the panel takes the icons and the model
-  auto* model = eng::Find("model_ability")->GetComponent<ModelAbility>();
+  auto* model = eng::Find(ObjectNames::kAbilityModel)->GetComponent<ModelAbility>();
   model->SetIndexCurrent(1);  // arrow: 12 of 12
   model->GetList()[1].EnergyCount = 5;
   panel->UpdateAbility(1);
-  auto icons = eng::Find("global_manager")->GetComponent<IconsManager>();
+  auto icons = eng::Find(ObjectNames::kServices)->GetComponent<IconsManager>();
   ASSERT_NE(icons->GetSprite("ability_arrow"), nullptr);
   EXPECT_EQ(panel->imgIcon->sprite, icons->GetSprite("ability_arrow"));
   EXPECT_EQ(panel->imgIcon->gameObject()->GetComponent<eng::RectTransform>()->sizeDelta,
@@ -142,7 +143,7 @@ TEST_F(HudPanelsTest, AbilityPanelOfASpecialFormShowsItsIconAnEmptyFillAndTheSta
   PanelPlayerAbility* panel = AbilityPanel();
   Frames(1);
   panel->SetSpecialAbility(0);
-  auto icons = eng::Find("global_manager")->GetComponent<IconsManager>();
+  auto icons = eng::Find(ObjectNames::kServices)->GetComponent<IconsManager>();
   EXPECT_EQ(panel->imgIcon->sprite, icons->GetSprite("ability_car_ufo"));
   EXPECT_FLOAT_EQ(panel->trBarFill->sizeDelta.x, -4);
   EXPECT_FLOAT_EQ(panel->trBarBack->sizeDelta.x, -8);  // standart is unlimited
@@ -166,7 +167,7 @@ TEST_F(HudPanelsTest, BossPanelHidesItselfAtStartAndShowsIconsById) {
   EXPECT_TRUE(shown->activeSelf());
   panel->SetProgressBar(24);
   EXPECT_FLOAT_EQ(panel->trBarFill->sizeDelta.x, 284);
-  auto icons = eng::Find("global_manager")->GetComponent<IconsManager>();
+  auto icons = eng::Find(ObjectNames::kServices)->GetComponent<IconsManager>();
   panel->SetIcon("boss_toad");
   EXPECT_EQ(panel->iconBoss->sprite, icons->GetSprite("boss_toad"));
   EXPECT_EQ(icon->GetComponent<eng::RectTransform>()->sizeDelta, eng::Vec2(48, 48));

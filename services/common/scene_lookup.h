@@ -1,11 +1,11 @@
 #pragma once
-// SceneLookup: finding a level's collaborators by object name.
+// SceneLookup: finding a collaborator's component by object name.
 //
-// Level components meet each other through well-known object names
-// ("global_manager", "obj_camera", "model_ability", ...). A missing object or
-// component is a broken scene, not a reason to stop: the lookup logs one
-// warning naming who asked and what was missing, and answers null so that
-// every step needing it is skipped.
+// Components meet each other through well-known object names (see
+// object_names.h). A missing object or component is a broken scene, not a
+// reason to stop: the lookup logs one warning naming who asked and what was
+// missing, and answers null so that every step needing it is skipped. It sits
+// in services/ so that gameplay and ui both use it from below.
 #include <string>
 
 #include "engine/core/game_object.h"

@@ -1,0 +1,158 @@
+#include "gameplay/level/level_input_layer.h"
+
+#include "engine/core/object.h"
+#include "gameplay/level/level_log.h"
+#include "services/common/main_consts.h"
+
+namespace {
+using Consts = MainConsts::Consts;
+}
+
+LevelInputLayer::LevelInputLayer(eng::Component& owner, const LevelRefs& refs, LevelHeroForms& forms)
+    : owner_(owner), refs_(refs), forms_(forms) {}
+
+void LevelInputLayer::Bind() {
+  BindButtons();
+  if (refs_.modelInput) refs_.modelInput->AddFunc(downList, upList);
+  else LevelLog::Warn("no input service; the level's buttons are not bound");
+}
+
+void LevelInputLayer::BindButtons() {
+  downList = std::make_shared<HandlerList>();
+  upList = std::make_shared<HandlerList>();
+  if (!refs_.modelInput) return;
+  // One entry per virtual button in the input service's order, so both lists
+  // stay aligned with the buttons; a name the level does not handle gets an
+  // empty entry in both.
+  for (const std::string& button : refs_.modelInput->GetVirtualBtns()) {
+    auto [press, release] = HandlersFor(button);
+    downList->push_back(std::move(press));
+    upList->push_back(std::move(release));
+  }
+}
+
+ButtonHandler LevelInputLayer::Handler(void (LevelInputLayer::*method)()) {
+  eng::Ref<eng::Component> owner(&owner_);
+  return [owner, this, method] {
+    if (owner.get()) (this->*method)();
+  };
+}
+
+std::pair<ButtonHandler, ButtonHandler> LevelInputLayer::HandlersFor(const std::string& button) {
+  using L = LevelInputLayer;
+  if (button == Consts::LeftBtnName) return {Handler(&L::PlayerMoveLeft), Handler(&L::PlayerMoveLeftUp)};
+  if (button == Consts::RightBtnName) return {Handler(&L::PlayerMoveRight), Handler(&L::PlayerMoveRightUp)};
+  if (button == Consts::UpBtnName) return {Handler(&L::PlayerVertUp), Handler(&L::PlayerVertStop)};
+  if (button == Consts::DownBtnName) return {Handler(&L::PlayerVertDown), Handler(&L::PlayerVertStop)};
+  if (button == Consts::JumpBtnName) return {Handler(&L::PlayerJump), nullptr};
+  if (button == Consts::FireBtnName) return {Handler(&L::PlayerUse), Handler(&L::PlayerUseEnd)};
+  if (button == Consts::SelectBtnName) return {Handler(&L::ShowDlgAbility), nullptr};
+  if (button == Consts::StartBtnName) return {Handler(&L::ShowDlgPause), nullptr};
+  return {nullptr, nullptr};
+}
+
+// A press adds its direction and a release takes it back, so holding Left and
+// Right together stands still and letting one go walks the other way.
+void LevelInputLayer::PlayerMoveLeft() {
+  if (PlayerController* hero = forms_.CurrentHero("PlayerMoveLeft")) hero->SetDirectionMove(-1, false);
+}
+
+void LevelInputLayer::PlayerMoveLeftUp() {
+  PlayerController* hero = forms_.CurrentHero("PlayerMoveLeftUp");
+  if (!hero) return;
+  hero->SetDirectionMove(+1, true);
+  DropUnheldDirection(*hero);
+}
+
+void LevelInputLayer::PlayerMoveRight() {
+  if (PlayerController* hero = forms_.CurrentHero("PlayerMoveRight")) hero->SetDirectionMove(+1, false);
+}
+
+void LevelInputLayer::PlayerMoveRightUp() {
+  PlayerController* hero = forms_.CurrentHero("PlayerMoveRightUp");
+  if (!hero) return;
+  hero->SetDirectionMove(-1, true);
+  DropUnheldDirection(*hero);
+}
+
+// The accumulator counts presses and releases, and a release dropped after a
+// direction reset leaves it one step off: with Left held through a reset,
+// then Right pressed and Left released (2, walking right), releasing Right
+// would leave 1 and the hero walking right with no key down. A direction
+// whose key is no longer held is therefore dropped after every horizontal
+// release.
+void LevelInputLayer::DropUnheldDirection(PlayerController& hero) {
+  const bool rightWithoutKey = hero.dirMove > 0 && !GetPressKey(Consts::RightBtnName);
+  const bool leftWithoutKey = hero.dirMove < 0 && !GetPressKey(Consts::LeftBtnName);
+  if (rightWithoutKey || leftWithoutKey) hero.ResetDirectionMove();
+}
+
+void LevelInputLayer::PlayerVertUp() {
+  if (PlayerController* hero = forms_.CurrentHero("PlayerVertUp")) hero->SetDirectionVertical(1);
+}
+
+void LevelInputLayer::PlayerVertDown() {
+  if (PlayerController* hero = forms_.CurrentHero("PlayerVertDown")) hero->SetDirectionVertical(-1);
+}
+
+// Releasing Up or Down: the vertical direction follows the key still held
+// (none: 0), so letting go of one while the other is held keeps the other.
+void LevelInputLayer::PlayerVertStop() {
+  if (PlayerController* hero = forms_.CurrentHero("PlayerVertStop"))
+    hero->ReleaseDirectionVertical(GetPressKey(Consts::UpBtnName), GetPressKey(Consts::DownBtnName));
+}
+
+void LevelInputLayer::PlayerJump() {
+  if (PlayerController* hero = forms_.CurrentHero("PlayerJump")) hero->PlayerJump();
+}
+
+void LevelInputLayer::PlayerUse() {
+  if (PlayerController* hero = forms_.CurrentHero("PlayerUse")) hero->PlayerUse();
+}
+
+void LevelInputLayer::PlayerUseEnd() {
+  if (PlayerController* hero = forms_.CurrentHero("PlayerUseEnd")) hero->PlayerUseEnd();
+}
+
+// To be completed with the dialog stack: when isAllowShowAbility, its
+// ShowDlgAbility(). Until then "Select" does nothing.
+void LevelInputLayer::ShowDlgAbility() {
+  if (!forms_.isAllowShowAbility) return;
+}
+
+// To be completed with the dialog stack: its ShowDlgPause(). Until then
+// "Start" does nothing.
+void LevelInputLayer::ShowDlgPause() {}
+
+void LevelInputLayer::PlayerStateRestore() {
+  // To be completed with the dialog stack: nothing while its
+  // GetCatsceneCount() is above 0.
+  const bool left = GetPressKey(Consts::LeftBtnName);
+  const bool right = GetPressKey(Consts::RightBtnName);
+  if (left && !right) PlayerMoveLeft();
+  if (right && !left) PlayerMoveRight();
+  if (GetPressKey(Consts::FireBtnName)) PlayerUse();
+}
+
+void LevelInputLayer::PlayerStateRestoreVert() {
+  const bool up = GetPressKey(Consts::UpBtnName);
+  const bool down = GetPressKey(Consts::DownBtnName);
+  if (up && !down) PlayerVertUp();
+  if (down && !up) PlayerVertDown();
+}
+
+void LevelInputLayer::SetInputActive(bool active) {
+  if (refs_.modelInput) refs_.modelInput->SetInputActive(active);
+}
+
+void LevelInputLayer::SetInputReaction(bool active) {
+  if (PlayerController* hero = forms_.CurrentHero("SetInputReaction")) hero->SetInputReaction(active);
+}
+
+bool LevelInputLayer::GetPressKey(const std::string& name) const {
+  return refs_.modelInput ? refs_.modelInput->GetPressKey(name) : false;
+}
+
+void LevelInputLayer::ResetPressAxis() {
+  if (refs_.modelInput) refs_.modelInput->ResetPressAxis();
+}

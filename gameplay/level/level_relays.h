@@ -1,0 +1,36 @@
+#pragma once
+// LevelRelays: the level's calls passed on to the audio service and the
+// boss bar, so that scene objects and level components reach them through
+// the level controller alone.
+//
+// Each relay does nothing when its service or panel is missing (the start
+// step has warned about it already).
+//
+// A part of the level controller, which owns it and calls it from its public
+// methods of the same names.
+#include <string>
+
+#include "gameplay/level/level_refs.h"
+
+class LevelRelays {
+ public:
+  // refs belong to the level controller, which outlives this part.
+  explicit LevelRelays(const LevelRefs& refs);
+
+  void SoundPlay(const std::string& id);
+  void SoundLoopPlay(const std::string& id);
+  void SoundLoopStop();
+  // The running level's own theme (the scene manager's next scene).
+  void ThemePlay();
+  void ThemeBossPlay();
+  void ThemeMenuPlay();
+  void ThemeStop();
+  void SubThemePlay(const std::string& id, bool loop);
+  void SubThemeStop();
+  void SetBossLifeCount(int count);
+  void SetBossIcon(const std::string& iconId);
+  void BossPanelLifeActive(bool active);
+
+ private:
+  const LevelRefs& refs_;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// The names and tags the game finds its objects by.
+//
+// Components meet each other through well-known object names set in the
+// scene files, and sort contacts by tag. Each name or tag is spelled once
+// here; code that finds an object by name or compares a tag uses these, so a
+// renamed object in the scene files is one change in the code.
+namespace ObjectNames {
+
+// The lasting services object (scene manager, save store, input, slots,
+// audio, texts, icons).
+inline constexpr const char* kServices = "global_manager";
+// The level scene's object that carries the level controller.
+inline constexpr const char* kLevelCommon = "obj_common";
+// The level root: every hero variant and level object lives under it.
+inline constexpr const char* kLevelRoot = "50_plane";
+inline constexpr const char* kCamera = "obj_camera";
+inline constexpr const char* kAbilityModel = "model_ability";
+inline constexpr const char* kLifeModel = "model_lifes";
+// The HUD panels.
+inline constexpr const char* kPlayerLifebar = "pnl_player_lifebar";
+inline constexpr const char* kPlayerAbilityPanel = "pnl_player_ability";
+inline constexpr const char* kBossLifebar = "pnl_boss_lifebar";
+inline constexpr const char* kCoinsPanel = "pnl_coins";
+// The reward cut scene's object (a plain object until the cut scene exists).
+inline constexpr const char* kRewardCutScene = "cat_scene_get_abi";
+// The level's side borders, which some colliders ignore.
+inline constexpr const char* kBorderLeft = "obj_border_left";
+inline constexpr const char* kBorderRight = "obj_border_right";
+// Part of the grix hero's object name; that form keeps its own head.
+inline constexpr const char* kGrixHeroMark = "obj_player_grix";
+// Part of the car_ufo ride's object name ("obj_player_cat_ufo"); that form
+// never hangs.
+inline constexpr const char* kCatRideMark = "player_cat";
+// The child of every hero form that is mirrored to turn it.
+inline constexpr const char* kPlayerFlip = "obj_player_flip";
+
+}  // namespace ObjectNames
+
+namespace ObjectTags {
+
+// The hero.
+inline constexpr const char* kPlayer = "player";
+// What a hero can hang on.
+inline constexpr const char* kHook = "hook";
+// Ground: every tag containing this part ("ground_platform", "ground_damage"),
+// and the exact tag kBox.
+inline constexpr const char* kGroundPart = "ground_";
+inline constexpr const char* kBox = "box";
+
+}  // namespace ObjectTags
