@@ -74,3 +74,41 @@ void LevelController::DoAfterDelay(float seconds, std::function<void()> action) 
 }
 
 void LevelController::LogTrace(const std::string& text) const { LevelLog::Trace(text); }
+
+// --- Counters, rewards and exits the hero calls ----------------------------
+// STUB until the level's progress is built: each logs what it was asked and
+// changes nothing, so a hero that touches something does no harm.
+
+int LevelController::TryChangeLifeCount(int delta) {
+  LogTrace("TryChangeLifeCount " + std::to_string(delta) + " (not built yet)");
+  return progress_.playerLifeCount;
+}
+
+int LevelController::TryChangeMaxLifeCount(int delta, bool isLifeUpItem) {
+  LogTrace("TryChangeMaxLifeCount " + std::to_string(delta) + " (not built yet)");
+  return progress_.playerLifeMaxCount;
+}
+
+bool LevelController::TryChangeCoinsCount(int delta, bool isHiden) {
+  LogTrace("TryChangeCoinsCount " + std::to_string(delta) + " (not built yet)");
+  return false;
+}
+
+bool LevelController::TryChangeEnergyCurrentAbility(int delta) {
+  LogTrace("TryChangeEnergyCurrentAbility " + std::to_string(delta) + " (not built yet)");
+  return false;
+}
+
+bool LevelController::AllowChangeEnergyCurrent(int delta) const { return false; }
+
+void LevelController::AddAbility(Abilitys form, const std::string& nameBossSpawn,
+                                 MainConsts::LevelNames levelName) {
+  LogTrace("AddAbility (not built yet)");
+}
+
+void LevelController::GetPlotBox(MainConsts::PlotData plotItemType, MainConsts::LevelNames levelName,
+                                 const std::string& idIconItem) {
+  LogTrace("GetPlotBox (not built yet)");
+}
+
+void LevelController::LoadMap() { LogTrace("LoadMap (not built yet)"); }

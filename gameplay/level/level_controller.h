@@ -125,7 +125,7 @@ class LevelController : public eng::Component, public PlayerLevelLink, public Ca
   // inactive under "50_plane" keeping its world placement, so a mirrored or
   // scaled hook cannot leave it mirrored or scaled. The ability model and the
   // HUD follow. Switching to the current hero leaves it in place.
-  void ChangeActivePlayer(int index) { forms_.ChangeActivePlayer(index); }
+  void ChangeActivePlayer(int index) override { forms_.ChangeActivePlayer(index); }
   // By form: the ability model's index of form, when it has one.
   void ChangeActivePlayer(Abilitys form) { forms_.ChangeActivePlayer(form); }
   // Steps to the next enabled form (delta +1 or -1, wrapping), plays "shot"
@@ -133,7 +133,7 @@ class LevelController : public eng::Component, public PlayerLevelLink, public Ca
   void SlideAbility(int delta) { forms_.SlideAbility(delta); }
   void SlideAbilityUp() { SlideAbility(+1); }
   void SlideAbilityDown() { SlideAbility(-1); }
-  void AllowShowAbility(bool allow) { forms_.isAllowShowAbility = allow; }
+  void AllowShowAbility(bool allow) override { forms_.isAllowShowAbility = allow; }
   eng::GameObject* GetActivePlayer() const { return forms_.objCurrentPlayer.get(); }
   const std::vector<eng::Ref<eng::GameObject>>& GetAllPlayers() const { return forms_.objAllPlayers; }
   const std::vector<eng::Ref<eng::GameObject>>& GetExtraPlayers() const { return forms_.objExtraPlayers; }
@@ -202,7 +202,7 @@ class LevelController : public eng::Component, public PlayerLevelLink, public Ca
   // The running level's own theme (the scene manager's next scene).
   void ThemePlay() { relays_.ThemePlay(); }
   void ThemeBossPlay() { relays_.ThemeBossPlay(); }
-  void ThemeMenuPlay() { relays_.ThemeMenuPlay(); }
+  void ThemeMenuPlay() override { relays_.ThemeMenuPlay(); }
   void ThemeStop() { relays_.ThemeStop(); }
   void SubThemePlay(const std::string& id, bool loop) { relays_.SubThemePlay(id, loop); }
   void SetBossLifeCount(int count) { relays_.SetBossLifeCount(count); }
@@ -216,6 +216,18 @@ class LevelController : public eng::Component, public PlayerLevelLink, public Ca
   void LoadPlayerCoin() { progress_.LoadPlayerCoin(); }
   // Hides or makes the level's spawns (to be completed).
   void CheckSpawns() { progress_.CheckSpawns(); }
+
+  // The counters, rewards and exits the hero calls (see PlayerLevelLink).
+  // STUB: they log and change nothing until the level's progress is built.
+  int TryChangeLifeCount(int delta) override;
+  int TryChangeMaxLifeCount(int delta, bool isLifeUpItem) override;
+  bool TryChangeCoinsCount(int delta, bool isHiden) override;
+  bool TryChangeEnergyCurrentAbility(int delta) override;
+  bool AllowChangeEnergyCurrent(int delta) const override;
+  void AddAbility(Abilitys form, const std::string& nameBossSpawn, MainConsts::LevelNames levelName) override;
+  void GetPlotBox(MainConsts::PlotData plotItemType, MainConsts::LevelNames levelName,
+                  const std::string& idIconItem) override;
+  void LoadMap() override;
 
   // --- The parts' state, read-only (the tests read it) ------------------------------
   const LevelCheckpoints& Checkpoints() const { return checkpoints_; }

@@ -1,5 +1,7 @@
 #include "player_test_support.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator_controller.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -20,6 +22,51 @@ void PlayerTestLevel::SetObjHook(GameObject* hook) {
   GameObject* parent = hook ? hook : plane.get();
   hero->transform().SetParent(parent, true);
 }
+
+int PlayerTestLevel::TryChangeLifeCount(int delta) {
+  levelCalls.push_back("TryChangeLifeCount " + std::to_string(delta));
+  life = std::clamp(life + delta, 0, lifeMax);
+  return life;
+}
+
+int PlayerTestLevel::TryChangeMaxLifeCount(int delta, bool isLifeUpItem) {
+  levelCalls.push_back("TryChangeMaxLifeCount " + std::to_string(delta));
+  lifeMax = std::clamp(lifeMax + delta, 1, 24);
+  return lifeMax;
+}
+
+bool PlayerTestLevel::TryChangeCoinsCount(int delta, bool isHiden) {
+  levelCalls.push_back("TryChangeCoinsCount " + std::to_string(delta) + (isHiden ? " hidden" : ""));
+  return true;
+}
+
+bool PlayerTestLevel::TryChangeEnergyCurrentAbility(int delta) {
+  levelCalls.push_back("TryChangeEnergyCurrentAbility " + std::to_string(delta));
+  if (!AllowChangeEnergyCurrent(delta)) return false;
+  if (energy >= 0) energy += delta;
+  return true;
+}
+
+bool PlayerTestLevel::AllowChangeEnergyCurrent(int delta) const { return energy < 0 || energy + delta >= 0; }
+
+void PlayerTestLevel::AddAbility(MainConsts::Abilitys form, const std::string& nameBossSpawn,
+                                 MainConsts::LevelNames levelName) {
+  levelCalls.push_back("AddAbility " + MainConsts::ToString(form) + " " + nameBossSpawn);
+}
+
+void PlayerTestLevel::GetPlotBox(MainConsts::PlotData plotItemType, MainConsts::LevelNames levelName,
+                                 const std::string& idIconItem) {
+  levelCalls.push_back("GetPlotBox " + idIconItem);
+}
+
+void PlayerTestLevel::ChangeActivePlayer(int index) { levelCalls.push_back("ChangeActivePlayer " + std::to_string(index)); }
+void PlayerTestLevel::AllowShowAbility(bool allow) { levelCalls.push_back(allow ? "AllowShowAbility true" : "AllowShowAbility false"); }
+void PlayerTestLevel::ThemeMenuPlay() { levelCalls.push_back("ThemeMenuPlay"); }
+void PlayerTestLevel::LoadMap() { levelCalls.push_back("LoadMap"); }
+void PlayerTestLevel::SetInputActive(bool active) { levelCalls.push_back(active ? "SetInputActive true" : "SetInputActive false"); }
+void PlayerTestLevel::CurrentPlayerResetState() { levelCalls.push_back("CurrentPlayerResetState"); }
+void PlayerTestLevel::CurrentPlayerDirReset() { levelCalls.push_back("CurrentPlayerDirReset"); }
+void PlayerTestLevel::PlayerStateRestore() { levelCalls.push_back("PlayerStateRestore"); }
 
 void PlayerTest::SetUp() {
   EngineTest::SetUp();

@@ -27,6 +27,31 @@ class PlayerTestLevel : public eng::Component, public PlayerLevelLink {
  public:
   void SetObjHook(eng::GameObject* hook) override;
 
+  // The counters answer from the fields below and record each call by name
+  // ("TryChangeLifeCount -1", "LoadMap", ...) in levelCalls.
+  int TryChangeLifeCount(int delta) override;
+  int TryChangeMaxLifeCount(int delta, bool isLifeUpItem) override;
+  bool TryChangeCoinsCount(int delta, bool isHiden) override;
+  bool TryChangeEnergyCurrentAbility(int delta) override;
+  bool AllowChangeEnergyCurrent(int delta) const override;
+  void AddAbility(MainConsts::Abilitys form, const std::string& nameBossSpawn,
+                  MainConsts::LevelNames levelName) override;
+  void GetPlotBox(MainConsts::PlotData plotItemType, MainConsts::LevelNames levelName,
+                  const std::string& idIconItem) override;
+  void ChangeActivePlayer(int index) override;
+  void AllowShowAbility(bool allow) override;
+  void ThemeMenuPlay() override;
+  void LoadMap() override;
+  void SetInputActive(bool active) override;
+  void CurrentPlayerResetState() override;
+  void CurrentPlayerDirReset() override;
+  void PlayerStateRestore() override;
+
+  int life = 12;
+  int lifeMax = 12;
+  int energy = -1;  // -1: unlimited
+  std::vector<std::string> levelCalls;
+
   eng::Ref<eng::GameObject> hero;
   eng::Ref<eng::GameObject> plane;
   eng::Ref<eng::GameObject> objCurHook;
