@@ -193,6 +193,8 @@ struct FullDiskCase {
   bool saves;          // whether the save succeeds
 };
 
+void PrintTo(const FullDiskCase& c, std::ostream* os) { *os << c.name; }
+
 class SaveFullDiskTest : public SaveKillTest, public ::testing::WithParamInterface<FullDiskCase> {
  protected:
   void TearDown() override { eng::Files::SetWriteCallForTests({}); }
