@@ -15,6 +15,9 @@ namespace {
 
 constexpr const char* kSceneFolder = "scenes";
 constexpr const char* kTemplateFolder = "templates";
+// Deeper nesting is surely a broken file; without a limit its depth would
+// only be bounded by the stack of the recursive reader.
+constexpr size_t kMaxNesting = 100;
 
 class FileLoadContext : public LoadContext {
  public:
@@ -28,6 +31,7 @@ class FileLoadContext : public LoadContext {
   }
 
   void PushObject(const std::string& name) {
+    if (stack_.size() >= kMaxNesting) Fail("objects nested more than " + std::to_string(kMaxNesting) + " deep");
     stack_.push_back(path_);
     path_ = path_.empty() ? name : path_ + "/" + name;
   }
@@ -213,6 +217,40 @@ Json ReadContentJson(const char* folder, const std::string& name, const std::str
   }
 }
 
+// Runs a build step. A value of the wrong JSON kind where the reader expects
+// another (a name that is a number, say) fails naming the file and the
+// object, as every other format error does.
+template <class Step>
+auto Guarded(FileLoadContext& ctx, Step&& step) {
+  decltype(step()) built;
+  try {
+    built = step();
+  } catch (const Json::exception& e) {
+    ctx.Fail(std::string("a value of the wrong kind: ") + e.what());
+  }
+  return built;
+}
+
+// The templates being built, outermost first. A template that places itself,
+// directly or through others, would otherwise recurse until the stack ends.
+class TemplateInProgress {
+ public:
+  TemplateInProgress(const std::string& name, const std::string& label) {
+    for (const std::string& n : Names())
+      if (n == name) throw LoadError(label + ": the template places itself (through '" + Names().front() + "')");
+    Names().push_back(name);
+  }
+  ~TemplateInProgress() { Names().pop_back(); }
+  TemplateInProgress(const TemplateInProgress&) = delete;
+  TemplateInProgress& operator=(const TemplateInProgress&) = delete;
+
+ private:
+  static std::vector<std::string>& Names() {
+    static std::vector<std::string> names;
+    return names;
+  }
+};
+
 }  // namespace
 
 std::string SceneLoader::ScenePath(const std::string& name) { return ContentFiles::PathOf(kSceneFolder, name); }
@@ -230,10 +268,12 @@ std::vector<std::shared_ptr<GameObject>> SceneLoader::BuildScene(const std::stri
   FileLoadContext ctx(label);
   if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
     throw LoadError(label + ": a scene file is {\"objects\": [...]}");
-  std::vector<std::shared_ptr<GameObject>> roots;
-  for (const Json& o : j["objects"]) roots.push_back(ReadObject(o, ctx));
-  ctx.ResolveAll(roots);
-  return roots;
+  return Guarded(ctx, [&] {
+    std::vector<std::shared_ptr<GameObject>> roots;
+    for (const Json& o : j["objects"]) roots.push_back(ReadObject(o, ctx));
+    ctx.ResolveAll(roots);
+    return roots;
+  });
 }
 
 std::shared_ptr<GameObject> SceneLoader::BuildTemplate(const std::string& name) {
@@ -241,9 +281,13 @@ std::shared_ptr<GameObject> SceneLoader::BuildTemplate(const std::string& name) 
   Json j = ReadContentJson(kTemplateFolder, name, label, "template '" + name + "': not a valid name",
                            "unknown template '" + name + "'");
   if (!j.is_object() || !j.contains("object")) throw LoadError(label + ": a template file is {\"object\": {...}}");
+  TemplateInProgress inProgress(name, label);
   FileLoadContext ctx(label);
-  auto root = ReadObject(j["object"], ctx);
-  ctx.ResolveAll({root});
+  auto root = Guarded(ctx, [&] {
+    auto built = ReadObject(j["object"], ctx);
+    ctx.ResolveAll({built});
+    return built;
+  });
   SceneLoaderAccess::MarkPrototype(*root);
   return root;
 }
