@@ -212,7 +212,7 @@ Json ReadContentJson(const char* folder, const std::string& name, const std::str
   }
   try {
     return Json::parse(content);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // also out_of_range: a number too large for a double
     throw LoadError(label + ": " + e.what());
   }
 }

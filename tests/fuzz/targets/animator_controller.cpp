@@ -32,6 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto controller = eng::AnimatorController::FromJsonText("fuzz_input", fuzz::Text(data, size), &error);
   if (controller) return CheckIndices(*controller), 0;
   if (error.find("animator controller 'fuzz_input'") == std::string::npos || !fuzz::HasError(log, error))
-    fuzz::Violation("a rejected controller is not named in an error");
+    fuzz::Violation("a rejected controller is not named in an error", &log);
   return 0;
 }

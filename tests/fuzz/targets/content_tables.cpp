@@ -23,7 +23,7 @@ void Read(const std::string& text, const char* kind) {
   if (Table::FromJsonText(kName, text, &error)) return;
   const std::string named = std::string(kind) + " table '" + kName + "'";
   if (error.find(named) == std::string::npos || !fuzz::HasError(log, error))
-    fuzz::Violation("a rejected " + std::string(kind) + " table is not named in an error");
+    fuzz::Violation("a rejected " + std::string(kind) + " table is not named in an error", &log);
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ std::string Text(const std::uint8_t* data, std::size_t size) {
   return std::string(reinterpret_cast<const char*>(data), size);
 }
 
-void Violation(const std::string& what) {
+void Violation(const std::string& what, const eng::LogCapture* log) {
+  if (log)
+    for (const eng::LogLine& line : log->lines()) std::fprintf(stderr, "log: %s\n", line.text.c_str());
   std::fprintf(stderr, "fuzz target: %s\n", what.c_str());
   std::abort();
 }

@@ -17,9 +17,10 @@ void Prepare();
 
 std::string Text(const std::uint8_t* data, std::size_t size);
 
-// Aborts with the message: the loader broke a promise for this input. An
-// abort keeps the input both under libFuzzer and under our driver.
-[[noreturn]] void Violation(const std::string& what);
+// Aborts with the message (and the captured log lines, when given): the
+// loader broke a promise for this input. An abort keeps the input both under
+// libFuzzer and under our driver.
+[[noreturn]] void Violation(const std::string& what, const eng::LogCapture* log = nullptr);
 
 // An error line of the capture contains fragment.
 bool HasError(const eng::LogCapture& log, const std::string& fragment);

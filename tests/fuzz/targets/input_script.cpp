@@ -19,7 +19,8 @@ void CheckScript(const eng::InputScript& script) {
     bool pad = c.action == eng::ScriptAction::PadButtonDown || c.action == eng::ScriptAction::PadButtonUp;
     if (pad && (c.code < 0 || c.code >= eng::kPadButtonCount)) fuzz::Violation("a pad button out of range");
     bool key = c.action == eng::ScriptAction::KeyDown || c.action == eng::ScriptAction::KeyUp;
-    if (key && (c.code <= eng::Key::None || c.code >= eng::kKeyCodeLimit)) fuzz::Violation("a key code out of range");
+    if (key && (c.code <= eng::Key::None || c.code >= eng::kKeyCodeLimit))
+      fuzz::Violation("a key code out of range");
     if (c.action == eng::ScriptAction::PadAxis && (c.code < 0 || c.code >= eng::kPadAxisCount))
       fuzz::Violation("a pad axis out of range");
   }

@@ -38,7 +38,8 @@ Outcome Load(const std::string& fileText, bool crypt) {
   store->LoadData();
   Outcome out;
   out.loaded = eng::Files::FileExists(path);
-  if (!out.loaded && !fuzz::HasError(log, path)) fuzz::Violation("a rejected save file is not named in an error");
+  if (!out.loaded && !fuzz::HasError(log, path))
+    fuzz::Violation("a rejected save file is not named in an error", &log);
   eng::Files::Remove(path);
   eng::Files::Remove(path + JsonParser::badFileSuffix);
   out.document = SaveRecords::ToJsonText(store->allSaves);

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     eng::Engine engine(eng::EngineConfig{});
     const std::string label = std::string("scene '") + kName + "' (" + eng::SceneLoader::ScenePath(kName) + ")";
     if (!eng::LoadScene(kName) && !fuzz::HasError(log, label))
-      fuzz::Violation("a rejected scene is not named in an error");
+      fuzz::Violation("a rejected scene is not named in an error", &log);
   }
   eng::SceneLoader::ClearRegisteredTexts();
   return 0;

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string label =
         std::string("template '") + kName + "' (" + eng::SceneLoader::TemplatePath(kName) + ")";
     if (!eng::LoadScene("fuzz_placement") && !fuzz::HasError(log, label))
-      fuzz::Violation("a rejected template is not named in an error");
+      fuzz::Violation("a rejected template is not named in an error", &log);
   }
   eng::SceneLoader::ClearRegisteredTexts();
   return 0;
