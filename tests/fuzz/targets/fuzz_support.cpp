@@ -31,17 +31,30 @@ bool HasError(const eng::LogCapture& log, const std::string& fragment) {
   return log.Contains(eng::LogLevel::Error, fragment);
 }
 
+namespace {
+
+std::string MakeScratchFolder() {
+  // Memory-backed when the system has it: the save store syncs every write
+  // to disk, which would cost a disk flush per input.
+  std::filesystem::path base = std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                                          : std::filesystem::temp_directory_path();
+  std::string templ = (base / "cat_fuzz_XXXXXX").string();
+  if (!mkdtemp(templ.data())) Violation("cannot make a scratch folder");
+  return templ;
+}
+
+void RemoveScratchFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(ScratchFolder(), ignored);
+}
+
+}  // namespace
+
 const std::string& ScratchFolder() {
-  static const std::string folder = [] {
-    // Memory-backed when the system has it: the save store syncs every write
-    // to disk, which would cost a disk flush per input.
-    std::filesystem::path base = std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                                            : std::filesystem::temp_directory_path();
-    std::string templ = (base / "cat_fuzz_XXXXXX").string();
-    if (!mkdtemp(templ.data())) Violation("cannot make a scratch folder");
-    std::atexit([] { std::filesystem::remove_all(ScratchFolder()); });
-    return templ;
-  }();
+  static const std::string folder = MakeScratchFolder();
+  // Registered after the string itself, so it runs before the string is gone.
+  static const int cleanup = std::atexit(RemoveScratchFolder);
+  (void)cleanup;
   return folder;
 }
 
