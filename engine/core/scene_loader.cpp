@@ -104,8 +104,8 @@ void ReadTransform(const Json& j, GameObject& o, LoadContext& ctx) {
   if (j.contains("scale")) {
     const Json& s = j["scale"];
     Vec3 v{1, 1, 1};
-    if (s.is_array() && s.size() == 2) v = {s[0].get<float>(), s[1].get<float>(), 1};
-    else FieldCodec<Vec3>::Read(s, v, ctx);
+    FieldCodec<Vec3>::Read(s, v, ctx);
+    if (s.size() == 2) v.z = 1;  // a 2D scale leaves depth alone
     t.setLocalScale(v);
   }
 }
