@@ -186,6 +186,10 @@ SpriteTable SpriteTable::Parse(const std::string& jsonText, const std::string& b
       e.file = true;
       e.path = baseDir + "/" + j["file"].get<std::string>();
     } else {
+      if (j.contains("shape") && !j["shape"].is_string()) {
+        fail("shape must be a text (rect, ellipse or triangle)");
+        continue;
+      }
       std::string shape = j.value("shape", std::string("rect"));
       if (!ParseShape(shape, e.art.shape)) {
         fail("unknown shape '" + shape + "' (rect, ellipse or triangle)");
