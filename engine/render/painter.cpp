@@ -74,6 +74,15 @@ bool Painter::Visible(const Quad& q) const {
 
 SDL_Texture* Painter::SpriteTexture(const std::shared_ptr<Sprite>& sprite) { return cache_.ForSprite(sprite); }
 
+SDL_Texture* Painter::SpriteTexture(const std::shared_ptr<Sprite>& sprite, Vec2 drawnPixels) {
+  if (!sprite) return nullptr;
+  Vec2 native = sprite->nativeSize();
+  float scale = 1;
+  if (native.x > 0 && native.y > 0)
+    scale = std::max(std::abs(drawnPixels.x) / native.x, std::abs(drawnPixels.y) / native.y);
+  return cache_.ForSprite(sprite, scale);
+}
+
 SDL_Texture* Painter::CachedTexture(std::uint64_t owner, const std::string& contentKey,
                                     const std::function<SDL_Surface*()>& make, int& w, int& h) {
   return cache_.ForOwner(owner, contentKey, make, w, h, cache_.frame_);
@@ -89,12 +98,15 @@ SDL_Texture* TextureCache::FromSurface(SDL_Surface* s) {
   return t;
 }
 
-SDL_Texture* TextureCache::ForSprite(const std::shared_ptr<Sprite>& sprite) {
+SDL_Texture* TextureCache::ForSprite(const std::shared_ptr<Sprite>& sprite, float scale) {
   if (!sprite) return nullptr;
-  auto it = sprites_.find(sprite);
+  int step = 0;
+  SDL_Surface* pixels = sprite->RasterFor(scale, rasterising_, step);
+  auto key = std::make_pair(sprite, step);
+  auto it = sprites_.find(key);
   if (it != sprites_.end()) return it->second;
-  SDL_Texture* t = FromSurface(sprite->surface());
-  sprites_[sprite] = t;  // a failure is kept too, so it is not retried every frame
+  SDL_Texture* t = FromSurface(pixels);
+  sprites_[key] = t;  // a failure is kept too, so it is not retried every frame
   return t;
 }
 
