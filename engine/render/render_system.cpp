@@ -175,7 +175,9 @@ bool RenderSystem::ScenesChanged() {
 void RenderSystem::AddLayer(std::weak_ptr<RenderLayer> layer) { layers_.push_back(std::move(layer)); }
 
 void RenderSystem::Render() {
-  bool resized = FollowOutputSize();
+  FollowOutputSize();
+  bool resized = FrameSize{width_, height_} != lastFrameSize_;
+  lastFrameSize_ = {width_, height_};
   bool loaded = ScenesChanged();
   if (!renderer_ || !cache_) return;
   cache_->SetRasterising(resized || loaded || framesRendered_ == 0);

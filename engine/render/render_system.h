@@ -137,6 +137,7 @@ class RenderSystem : public EngineSystem {
   int eventListener_ = -1;
   bool warnedNoCamera_ = false;
   std::vector<const void*> lastScenes_;  // the loaded scenes the last frame saw
+  FrameSize lastFrameSize_;              // and its size
 };
 
 }  // namespace eng
