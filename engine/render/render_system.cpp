@@ -154,11 +154,16 @@ void RenderSystem::ApplyResolution(int width, int height) {
   Platform::SetFrameSize(width_, height_);
 }
 
-bool RenderSystem::FollowOutputSize() {
-  if (!window_ || !renderer_) return false;
+FrameSize RenderSystem::outputSize() const {
   int ow = 0, oh = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return false;
-  FrameSize frame = FrameSizeForOutput(ow, oh);
+  if (!window_ || !renderer_ || SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0) return {};
+  return {ow, oh};
+}
+
+bool RenderSystem::FollowOutputSize() {
+  FrameSize out = outputSize();
+  if (out.width <= 0 || out.height <= 0) return false;
+  FrameSize frame = FrameSizeForOutput(out.width, out.height);
   if (frame.width == width_ && frame.height == height_) return false;
   ApplyResolution(frame.width, frame.height);
   return true;
@@ -259,9 +264,13 @@ void RenderSystem::SetFullscreen(bool on) {
   // for; a refused switch leaves them (and the output size) as they were.
   fullscreen_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (on == fullscreen_) return;
+  if (on) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
     Log::Warning(std::string("render: fullscreen switch failed: ") + SDL_GetError());
   fullscreen_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // Some video drivers (and X without a window manager) leave the window at
+  // the display's size when fullscreen ends; it gets its windowed size back.
+  if (!on && !fullscreen_ && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
   FollowOutputSize();
 }
 

@@ -81,6 +81,10 @@ class RenderSystem : public EngineSystem {
   void SetResolution(int width, int height);
   int width() const { return width_; }
   int height() const { return height_; }
+  // What the renderer outputs to the window, in pixels; 0 x 0 headless. In a
+  // window the frame follows it every frame (FrameSizeForOutput), so a size
+  // set here holds only until the next frame.
+  FrameSize outputSize() const;
 
   // Window and key events: F11 and Alt+Enter toggle fullscreen (and are
   // consumed: true is returned, so they never reach the game as keys), a lost
@@ -138,6 +142,7 @@ class RenderSystem : public EngineSystem {
   bool warnedNoCamera_ = false;
   std::vector<const void*> lastScenes_;  // the loaded scenes the last frame saw
   FrameSize lastFrameSize_;              // and its size
+  int windowedWidth_ = 0, windowedHeight_ = 0;  // the window before fullscreen
 };
 
 }  // namespace eng
