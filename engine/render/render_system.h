@@ -76,8 +76,9 @@ class RenderSystem : public EngineSystem {
   void Shutdown() override;
 
   bool headless() const { return !window_; }
-  // The game's resolution, in which cameras and canvases lay out. Sizes are
-  // clamped to 16..8192; the headless surface is remade at the new size.
+  // The frame's size, in which cameras and canvases lay out. Sizes are
+  // clamped to 16..8192; the headless surface is remade at the new size. In
+  // a window the frame follows the output again at the next frame.
   void SetResolution(int width, int height);
   int width() const { return width_; }
   int height() const { return height_; }

@@ -121,7 +121,9 @@ SDL_Surface* VectorArt::Raster(int step) {
   step = std::clamp(step, kMinStep, kMaxStep);
   auto it = rasters_.find(step);
   if (it != rasters_.end()) return it->second;
-  float scale = ScaleOfStep(step);
+  // A picture that would pass the largest side is made as large as fits,
+  // keeping its shape, and drawn a little soft rather than cut.
+  float scale = std::min({ScaleOfStep(step), kMaxSide / size_.x, kMaxSide / size_.y});
   int w = std::clamp(static_cast<int>(std::ceil(size_.x * scale)), 1, kMaxSide);
   int h = std::clamp(static_cast<int>(std::ceil(size_.y * scale)), 1, kMaxSide);
   SDL_Surface* s = Rasterize(text_, w, h);
