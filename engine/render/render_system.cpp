@@ -268,7 +268,7 @@ void RenderSystem::SetFullscreen(bool on) {
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
     Log::Warning(std::string("render: fullscreen switch failed: ") + SDL_GetError());
   fullscreen_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
-  // Some video drivers (and X without a window manager) leave the window at
+  // Some video drivers (SDL's dummy one among them) leave the window at
   // the display's size when fullscreen ends; it gets its windowed size back.
   if (!on && !fullscreen_ && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
   FollowOutputSize();
