@@ -23,8 +23,8 @@
 // "50_plane", local scale (s, 1, 1), placed at pivot + (s * offset.x,
 // offset.y) keeping the pivot's z, its BulletAction moving by
 // (s * direction.x, direction.y) for bulletLifeTime; then the hero plays
-// audioShotId. EnergyMinus and EndShot call the hero's methods of those names
-// by name, so the hero only has to register them.
+// audioShotId. EnergyMinus and EndShot call the hero's EnergyMinus and ShotEnd
+// by name, so the hero only has to register those two methods.
 //
 // Contracts: a missing SampleBullet, objPlayerFlip, "50_plane" or a sample
 // without BulletAction, and a hero without those methods, each log one
