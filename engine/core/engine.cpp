@@ -36,6 +36,21 @@ std::vector<Ref<Component>> SnapshotComponents(Engine::SceneSet& scenes, bool so
   return out;
 }
 
+// A window's wall clock: milliseconds of real time since the engine began.
+std::function<double()> SteadyWallClock() {
+  auto start = std::chrono::steady_clock::now();
+  return [start] {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+}
+
+// A headless run's wall clock is its frame time (the unscaled time: 1/60 s
+// per frame), so what reads it (gate scrolls, credits, clip lengths) takes
+// the same frames on a fast machine and a slow one.
+std::function<double()> FrameTimeClock(const Engine::FrameClock& clock) {
+  return [&clock] { return clock.unscaledTime() * 1000.0; };
+}
+
 // The per-frame passes reach only started components that are still active
 // and enabled when their turn comes.
 bool Runnable(Component* c) { return c && c->isActiveAndEnabled() && c->hasStarted(); }
@@ -61,10 +76,7 @@ Engine::Engine(EngineConfig config)
   if (g_current) Log::Warning("a second engine replaces the current one");
   g_current = this;
   contentDir_ = config_.contentDir.empty() ? DefaultContentDir() : config_.contentDir;
-  auto start = std::chrono::steady_clock::now();
-  wallClock_ = [start] {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  };
+  wallClock_ = config_.headless ? FrameTimeClock(*clock_) : SteadyWallClock();
 }
 
 Engine::~Engine() {

@@ -135,6 +135,12 @@ void RenderSystem::SetResolution(int width, int height) {
 void RenderSystem::AddLayer(std::weak_ptr<RenderLayer> layer) { layers_.push_back(std::move(layer)); }
 
 void RenderSystem::Render() {
+  if (!DrawsThisFrame()) return;
+  frameRequested_ = false;
+  RenderNow();
+}
+
+void RenderSystem::RenderNow() {
   if (!renderer_ || !cache_) return;
   if (window_ && frameTexture_) SDL_SetRenderTarget(renderer_, frameTexture_);
   DrawFrame();

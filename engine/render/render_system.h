@@ -10,8 +10,11 @@
 //  - headless (EngineConfig::headless): a software renderer on a plain
 //    surface; nothing touches a display, and the surface is what
 //    SaveScreenshot writes.
-// Each frame: clear to the main camera's background, draw the SpriteRenderers
-// (sortingOrder, then hierarchy order), then the layers (UI canvases).
+// A drawn frame: clear to the main camera's background, draw the
+// SpriteRenderers (sortingOrder, then hierarchy order), then the layers (UI
+// canvases). A window draws every frame; headless, nobody looks at a frame
+// unless asked, so only requested frames are drawn (RequestFrame, RenderNow):
+// the software blending of a full frame costs far more than the game's logic.
 //
 // The system owns SDL video start-up; the input system owns event pumping and
 // offers each event to HandleWindowEvent through SdlEventHub.
@@ -54,8 +57,18 @@ class RenderSystem : public EngineSystem {
   RenderSystem();
   ~RenderSystem() override;
   int order() const override { return 1000; }
+  // Step 8 of the frame: draws when DrawsThisFrame, else does nothing.
   void Render() override;
   void Shutdown() override;
+
+  // True when this frame's Render draws: always in a window, headless only
+  // once RequestFrame asked for it.
+  bool DrawsThisFrame() const { return window_ || frameRequested_; }
+  // Headless: the next frame's Render draws (then the request is spent).
+  void RequestFrame() { frameRequested_ = true; }
+  // Draws the world as it is now, outside the frame loop (and presents it
+  // in a window); what screenshots and pixel reads see afterwards.
+  void RenderNow();
 
   bool headless() const { return !window_; }
   // The game's resolution, in which cameras and canvases lay out. Sizes are
@@ -112,6 +125,7 @@ class RenderSystem : public EngineSystem {
   long long framesRendered_ = 0;
   int eventListener_ = -1;
   bool warnedNoCamera_ = false;
+  bool frameRequested_ = false;
 };
 
 }  // namespace eng
