@@ -11,7 +11,7 @@ void DrawSmallIslandFrame(benchmark::State& state) {
   bench::BenchWorld world;
   world.Enter("small_island");
   auto& render = world.engine().GetSystem<eng::RenderSystem>();
-  for (auto _ : state) render.Render();
+  for (auto _ : state) render.RenderNow();
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(DrawSmallIslandFrame)->Unit(benchmark::kMicrosecond);

@@ -20,19 +20,26 @@ Engine* g_current = nullptr;
 // scenes, in hierarchy pre-order (then by execution order when asked), taken
 // before the first call of a pass so that the pass may change the world.
 std::vector<Ref<Component>> SnapshotComponents(Engine::SceneSet& scenes, bool sortByOrder) {
-  std::vector<Ref<Component>> out;
+  // Sorted as plain (order, pointer) pairs: sorting the handles themselves
+  // moved a weak pointer per swap, a third of a headless frame.
+  struct Entry {
+    int order;
+    Component* component;
+  };
+  std::vector<Entry> found;
   // Roots sit in a scene, so below an active root an object's own flag is
   // all that decides: no walk up the ancestors for every object.
   scenes.VisitObjects([&](GameObject& o) {
     if (!o.activeSelf() || o.destroyed()) return SubtreeWalk::SkipChildren;
     for (auto& c : o.components())
-      if (c->enabled() && !c->destroyed()) out.emplace_back(c.get());
+      if (c->enabled() && !c->destroyed()) found.push_back({c->typeInfo().executionOrder, c.get()});
     return SubtreeWalk::Continue;
   });
   if (sortByOrder)
-    std::stable_sort(out.begin(), out.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
-      return a.raw()->typeInfo().executionOrder < b.raw()->typeInfo().executionOrder;
-    });
+    std::stable_sort(found.begin(), found.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
+  std::vector<Ref<Component>> out;
+  out.reserve(found.size());
+  for (const Entry& e : found) out.emplace_back(e.component);
   return out;
 }
 
