@@ -6,7 +6,10 @@
 //  - windowed: a resizable window; the frame is drawn at the game's
 //    resolution into a target texture that is scaled into the window,
 //    letterboxed to keep the game's aspect. F11 and Alt+Enter toggle
-//    fullscreen (see HandleWindowEvent).
+//    fullscreen (see HandleWindowEvent). The window is made hidden and shown
+//    just before the first present, so the GL driver's start-up and the first
+//    scene's loading happen before it appears, not while it stands empty.
+//    Without vsync, presents are held to 60 a second (PresentPacer).
 //  - headless (EngineConfig::headless): a software renderer on a plain
 //    surface; nothing touches a display, and the surface is what
 //    SaveScreenshot writes.
@@ -25,6 +28,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/math.h"
 #include "engine/render/painter.h"
+#include "engine/render/present_pacer.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -110,6 +114,9 @@ class RenderSystem : public EngineSystem {
   void RemakeWindowTarget();
   void DrawFrame();
   void PresentToWindow();
+  void CopyFrameToWindow();
+  // Once, before the first present: finishes the frame, then maps the window.
+  void ShowWindowWithFrame();
   void DestroyTargets();
 
   int width_ = kDefaultWidth;
@@ -126,6 +133,9 @@ class RenderSystem : public EngineSystem {
   int eventListener_ = -1;
   bool warnedNoCamera_ = false;
   bool frameRequested_ = false;
+  bool windowShown_ = false;
+  bool vsync_ = false;
+  PresentPacer pacer_;
 };
 
 }  // namespace eng
