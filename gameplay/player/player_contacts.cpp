@@ -149,8 +149,9 @@ void PlayerController::SetCar(eng::GameObject* colObj) {
 bool PlayerController::ReadCount(eng::GameObject* item, int& count) {
   auto* value = item->GetComponent<ElementValue>();
   if (!value) {
-    eng::Log::Warning("PlayerController: \"" + item->name() + "\" (tag \"" + item->tag() +
-                      "\") has no ElementValue; skipped");
+    // Once per item: a hazard without one is touched on every step.
+    WarnOnce("value " + std::to_string(item->instanceId()),
+             "touched \"" + item->name() + "\" (tag \"" + item->tag() + "\"), which has no ElementValue; skipped");
     return false;
   }
   count = value->Count;
