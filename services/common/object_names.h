@@ -64,9 +64,9 @@ inline constexpr const char* kCoin = "coin";
 inline constexpr const char* kCar = "car";
 inline constexpr const char* kLevelEnd = "level_end";
 
-// What hurts the hero. "die" hurts even while the hero is invulnerable.
+// What hurts the hero (kEnemyDamage too). "die" hurts even while the hero is
+// invulnerable.
 inline constexpr const char* kDie = "die";
-inline constexpr const char* kEnemyDamage = "enemy_damage";
 inline constexpr const char* kGroundDamage = "ground_damage";
 inline constexpr const char* kEnemyBullet = "enemy_bullet";
 
