@@ -128,7 +128,9 @@ class LevelController : public eng::Component,
   // one hung), facing and hanging state; the old one is reset and parked
   // inactive under "50_plane" keeping its world placement, so a mirrored or
   // scaled hook cannot leave it mirrored or scaled. The ability model and the
-  // HUD follow. Switching to the current hero leaves it in place.
+  // HUD follow. Switching to the current hero leaves it in place. A living
+  // hero stunned by a hit hands the stun (its timer, invulnerability and
+  // input reaction) to the new one, whose own timer then ends it.
   void ChangeActivePlayer(int index) override { forms_.ChangeActivePlayer(index); }
   // By form: the ability model's index of form, when it has one.
   void ChangeActivePlayer(Abilitys form) { forms_.ChangeActivePlayer(form); }
