@@ -112,3 +112,7 @@ void LevelController::GetPlotBox(MainConsts::PlotData plotItemType, MainConsts::
 }
 
 void LevelController::LoadMap() { LogTrace("LoadMap (not built yet)"); }
+
+void LevelController::RestartLevel() { LogTrace("RestartLevel (not built yet)"); }
+
+void LevelController::LoadMenu() { LogTrace("LoadMenu (not built yet)"); }

@@ -45,8 +45,11 @@
 // list and a button list longer than the binding table are warned about and
 // skipped the same way.
 //
-// Not built yet (marked "to be completed" where they are called): the dialog
-// stack ("Select" and "Start" do nothing until it exists), the achievement
+// "Select" and "Start" open the form picker and the pause dialog through the
+// dialog stack on "queue_controller" (its DialogStackLink); the dialogs reach
+// the controller as their DialogLevelLink.
+//
+// Not built yet (marked "to be completed" where they are called): the achievement
 // rules, the reward cut scene (a plain object for now), spawns, and the
 // counters' changes during play, the checkpoints touched during play, the
 // rewards and every exit of the level.
@@ -63,6 +66,7 @@
 #include "engine/core/reflect.h"
 #include "gameplay/camera/camera_controller2.h"
 #include "gameplay/camera/camera_level_link.h"
+#include "gameplay/level/dialog_level_link.h"
 #include "gameplay/level/bonus_data.h"
 #include "gameplay/level/level_checkpoints.h"
 #include "gameplay/level/level_hero_forms.h"
@@ -80,7 +84,7 @@
 class LevelController : public eng::Component,
                         public PlayerLevelLink,
                         public CameraLevelLink,
-                        public HeroReleaseLink {
+                        public HeroReleaseLink, public DialogLevelLink {
   ENG_COMPONENT(LevelController)
  public:
   using Abilitys = MainConsts::Abilitys;
@@ -158,12 +162,12 @@ class LevelController : public eng::Component,
 
   // --- Play state ---------------------------------------------------------------
   // Time scale 1 (true) or 0 (false).
-  void SetGameSceneActive(bool active);
+  void SetGameSceneActive(bool active) override;
   void SetInputActive(bool active) override { input_.SetInputActive(active); }
   void SetInputReaction(bool active) override { input_.SetInputReaction(active); }
   // Re-applies held Left / Right (only one of them) and Fire after a reset;
-  // nothing while a cut scene is counted (to be completed with the dialog
-  // stack) or while input is off.
+  // nothing while the dialog stack counts an open cut scene or while input
+  // is off.
   void PlayerStateRestore() override { input_.PlayerStateRestore(); }
   // Re-applies held Up or Down (only one of them).
   void PlayerStateRestoreVert() { input_.PlayerStateRestoreVert(); }
@@ -239,6 +243,10 @@ class LevelController : public eng::Component,
   void GetPlotBox(MainConsts::PlotData plotItemType, MainConsts::LevelNames levelName,
                   const std::string& idIconItem) override;
   void LoadMap() override;
+  // The pause dialog's other ways out (see DialogLevelLink).
+  // STUB: they log and stay until the level's exits are built.
+  void RestartLevel() override;
+  void LoadMenu() override;
 
   // --- The parts' state, read-only (the tests read it) ------------------------------
   const LevelCheckpoints& Checkpoints() const { return checkpoints_; }

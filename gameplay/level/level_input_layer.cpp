@@ -114,19 +114,21 @@ void LevelInputLayer::PlayerUseEnd() {
   if (PlayerController* hero = forms_.CurrentHero("PlayerUseEnd")) hero->PlayerUseEnd();
 }
 
-// To be completed with the dialog stack: when isAllowShowAbility, its
-// ShowDlgAbility(). Until then "Select" does nothing.
+// Events that lock the forms (a ride, grix) switch isAllowShowAbility off,
+// and "Select" then does nothing.
 void LevelInputLayer::ShowDlgAbility() {
   if (!forms_.isAllowShowAbility) return;
+  if (DialogStackLink* dialogs = refs_.queueDlg.get()) dialogs->ShowDlgAbility();
 }
 
-// To be completed with the dialog stack: its ShowDlgPause(). Until then
-// "Start" does nothing.
-void LevelInputLayer::ShowDlgPause() {}
+void LevelInputLayer::ShowDlgPause() {
+  if (DialogStackLink* dialogs = refs_.queueDlg.get()) dialogs->ShowDlgPause();
+}
 
 void LevelInputLayer::PlayerStateRestore() {
-  // To be completed with the dialog stack: nothing while its
-  // GetCatsceneCount() is above 0.
+  // A cut scene or speaker dialog still open keeps the hero still; the last
+  // one to close asks again.
+  if (const DialogStackLink* dialogs = refs_.queueDlg.get(); dialogs && dialogs->GetCatsceneCount() > 0) return;
   const bool left = GetPressKey(Consts::LeftBtnName);
   const bool right = GetPressKey(Consts::RightBtnName);
   if (left && !right) PlayerMoveLeft();

@@ -13,7 +13,7 @@ void LevelProgress::LoadPlayerLife() {
   playerLifeCount = max;
   playerLifeMaxCount = max;
   if (LifebarView* bar = refs_.pnlPlayerLife.get()) bar->SetProgressBar(max, max, false);
-  // To be completed: the dialog stack's DlgAbilityUpdateLifeCount(max, max).
+  if (DialogStackLink* dialogs = refs_.queueDlg.get()) dialogs->DlgAbilityUpdateLifeCount(max, max);
 }
 
 void LevelProgress::LoadPlayerCoin() {

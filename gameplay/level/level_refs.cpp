@@ -25,8 +25,8 @@ void LevelRefs::FindServices() {
   globalManager = SceneLookup::ComponentOn<GlobalManager>(Names::kServices, kSelf, "GlobalManager");
   modelAudio = SceneLookup::ComponentOn<ModelAudio>(Names::kServices, kSelf, "ModelAudio");
   modelInput = SceneLookup::ComponentOn<ModelInput>(Names::kServices, kSelf, "ModelInput");
-  // To be completed: ModelAchievements on the services object and the dialog
-  // stack once they exist.
+  // To be completed: ModelAchievements on the services object once it exists.
+  queueDlg = SceneLookup::ComponentOn<DialogStackLink>(Names::kDialogStack, kSelf, "QueueDialogController");
 }
 
 void LevelRefs::FindModels() {

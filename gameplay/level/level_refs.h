@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "gameplay/camera/camera_controller2.h"
 #include "gameplay/level/hud_views.h"
+#include "gameplay/level/dialog_stack_link.h"
 #include "gameplay/level/view_ref.h"
 #include "services/audio/model_audio.h"
 #include "services/input/model_input.h"
@@ -30,6 +31,8 @@ struct LevelRefs {
   eng::Ref<ModelLifes> modelLifes;
   eng::Ref<ModelAudio> modelAudio;
   eng::Ref<GlobalManager> globalManager;
+  // The dialog stack on "queue_controller".
+  ViewRef<DialogStackLink> queueDlg;
   ViewRef<LifebarView> pnlPlayerLife;
   ViewRef<AbilityPanelView> pnlPlayerAbylity;
   ViewRef<BossBarView> pnlBossLife;

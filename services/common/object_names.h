@@ -24,6 +24,20 @@ inline constexpr const char* kBossLifebar = "pnl_boss_lifebar";
 inline constexpr const char* kCoinsPanel = "pnl_coins";
 // The reward cut scene's object (a plain object until the cut scene exists).
 inline constexpr const char* kRewardCutScene = "cat_scene_get_abi";
+// The dialog stack, its backdrop and the dialogs it opens by name.
+inline constexpr const char* kDialogStack = "queue_controller";
+inline constexpr const char* kBlackBack = "black_back";
+inline constexpr const char* kDlgPause = "dlg_pause";
+inline constexpr const char* kDlgAbility = "dlg_ability";
+inline constexpr const char* kDlgFail = "dlg_fail";
+inline constexpr const char* kDlgSure = "dlg_sure";
+inline constexpr const char* kDlgCatscene = "dlg_catscene";
+inline constexpr const char* kDlgSettings = "dlg_settings";
+// The on-screen controls, hidden while the pause and ability dialogs show.
+inline constexpr const char* kControlButtons = "ControlButtons";
+// The form picker's energy bars, children of each of its rows.
+inline constexpr const char* kSlotBack = "spr_slot_back";
+inline constexpr const char* kSlotSegment = "spr_slot_segment";
 // The level's side borders, which some colliders ignore.
 inline constexpr const char* kBorderLeft = "obj_border_left";
 inline constexpr const char* kBorderRight = "obj_border_right";

@@ -85,11 +85,13 @@ class SmallIslandScenarioTest : public eng::test::EngineTest {
   static constexpr float kHeroHalfWidth = 0.105f;
   static constexpr float kHeroHalfHeight = 0.165f;
   bool Grounded() const { return Hero()->checkGround->IsGrounded(); }
-  // Warnings other than the icon table's stand-in sprites.
+  // Warnings other than the icon table's stand-in sprites and the dialog
+  // stack's note of the later screens' dialogs the scene does not hold yet.
   std::vector<std::string> LevelWarnings() const {
     std::vector<std::string> out;
     for (const auto& line : log.lines())
-      if (line.level != eng::LogLevel::Info && line.text.find("sprite table") == std::string::npos)
+      if (line.level != eng::LogLevel::Info && line.text.find("sprite table") == std::string::npos &&
+          line.text.find("not in this scene yet") == std::string::npos)
         out.push_back(line.text);
     return out;
   }

@@ -1,0 +1,18 @@
+#pragma once
+// Start order of the dialog components.
+//
+//   ServiceOrder::LevelModels  the per-level models the form picker reads
+//   Common                     DialogCommon: finds the services its owner's
+//                              Init uses
+//   Stack                      QueueDialogController: finds the dialogs
+//   0 (engine default)         the dialogs (DlgPause, DlgSure, ...): add their
+//                              rows and Init their DialogCommon
+//   LevelOrder::Controller     the level controller, whose start step already
+//                              relays life and energy to the form picker
+// The orders are set in each component's Describe; no call enforces them.
+namespace DialogOrder {
+
+inline constexpr int Common = -20;
+inline constexpr int Stack = -10;
+
+}  // namespace DialogOrder
