@@ -10,6 +10,8 @@
 // Contract: game thread only. A dialog the scene lacks is a logged warning on
 // the stack's side and the call does nothing else.
 #include <functional>
+#include <string>
+#include <vector>
 
 class DialogStackLink {
  public:
@@ -29,6 +31,11 @@ class DialogStackLink {
   // With needRestore the level re-applies held keys, unless another cover or
   // speaker dialog is still counted.
   virtual void HideDlgCatscene(bool needRestore) = 0;
+  // The speaker dialog with one icon id per phrase of the list textId. It
+  // counts like a cover until it closes; then afterHide runs and the level
+  // re-applies held keys (unless a cover is still counted).
+  virtual void ShowDlgCharacter(std::vector<std::string> icons, std::string textId,
+                                std::function<void()> afterHide) = 0;
   // Open cut-scene covers and speaker dialogs.
   virtual int GetCatsceneCount() const = 0;
 

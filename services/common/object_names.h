@@ -32,6 +32,7 @@ inline constexpr const char* kDlgAbility = "dlg_ability";
 inline constexpr const char* kDlgFail = "dlg_fail";
 inline constexpr const char* kDlgSure = "dlg_sure";
 inline constexpr const char* kDlgCatscene = "dlg_catscene";
+inline constexpr const char* kDlgCharacter = "dlg_character";
 inline constexpr const char* kDlgSettings = "dlg_settings";
 // The on-screen controls, hidden while the pause and ability dialogs show.
 inline constexpr const char* kControlButtons = "ControlButtons";

@@ -16,3 +16,11 @@ inline constexpr int Common = -20;
 inline constexpr int Stack = -10;
 
 }  // namespace DialogOrder
+
+// The speaker dialog starts after the stack and before a frame cut scene's
+// controller, whose first frame hides the dialog's icon and message.
+namespace DialogOrder {
+
+inline constexpr int Speaker = -5;
+
+}  // namespace DialogOrder

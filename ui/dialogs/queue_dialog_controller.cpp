@@ -8,6 +8,7 @@
 #include "ui/dialogs/dialog_common.h"
 #include "ui/dialogs/dlg_ability.h"
 #include "ui/dialogs/dlg_catscene.h"
+#include "ui/dialogs/dlg_character.h"
 #include "ui/dialogs/dlg_fail.h"
 #include "ui/dialogs/dlg_pause.h"
 #include "ui/dialogs/dlg_settings.h"
@@ -49,6 +50,9 @@ void QueueDialogController::FindLevelDialogs() {
   dlgAbility = DialogOn<DlgAbility>(Names::kDlgAbility);
   dlgFail = DialogOn<DlgFail>(Names::kDlgFail);
   dlgCatscene = DialogOn<DlgCatscene>(Names::kDlgCatscene);
+  // Not every level holds a speaker yet: its absence is named among the later
+  // dialogs, not warned about twice.
+  if (eng::GameObject* speaker = eng::Find(Names::kDlgCharacter)) dlgCharacter = speaker->GetComponent<DlgCharacter>();
 }
 
 void QueueDialogController::FindCommonDialogs() {
@@ -117,6 +121,19 @@ void QueueDialogController::ShowDlgCatscene(std::function<void()> afterHide) {
   if (!Has(dlgCatscene.get(), "ShowDlgCatscene", Names::kDlgCatscene)) return;
   ++isCatsceneCount;
   dlgCatscene->Show(std::move(afterHide));
+}
+
+void QueueDialogController::ShowDlgCharacter(std::vector<std::string> icons, std::string textId,
+                                             std::function<void()> afterHide) {
+  if (!Has(dlgCharacter.get(), "ShowDlgCharacter", Names::kDlgCharacter)) return;
+  ++isCatsceneCount;
+  eng::Ref<QueueDialogController> self(this);
+  dlgCharacter->Show(std::move(icons), std::move(textId), [self, action = std::move(afterHide)] {
+    QueueDialogController* stack = self.get();
+    if (stack) --stack->isCatsceneCount;
+    if (action) action();
+    if (DialogLevelLink* level = stack ? stack->levelController.get() : nullptr) level->PlayerStateRestore();
+  });
 }
 
 void QueueDialogController::HideDlgCatscene(bool needRestore) {

@@ -10,7 +10,7 @@
 //   the last dialog closed    in a level: time scale 1 again; backdrop off
 // In the menu (the scene manager's running scene is `menu`) the stack never
 // touches the time scale or the hero. It also counts the open cut-scene
-// covers (and, once they exist, speaker dialogs): the level re-applies held
+// covers and speaker dialogs: the level re-applies held
 // keys after a cut scene only when that count is back at 0.
 //
 // Gameplay reaches it as its DialogStackLink; the dialogs call HideDlg from
@@ -43,6 +43,7 @@ class DlgAbility;
 class DlgFail;
 class DlgSure;
 class DlgCatscene;
+class DlgCharacter;
 class DlgSettings;
 
 class QueueDialogController : public eng::Component, public DialogStackLink {
@@ -71,6 +72,8 @@ class QueueDialogController : public eng::Component, public DialogStackLink {
   void ShowDlgFail(float delay, std::function<void()> action, bool needGameInactive) override;
   void ShowDlgCatscene(std::function<void()> afterHide) override;
   void HideDlgCatscene(bool needRestore) override;
+  void ShowDlgCharacter(std::vector<std::string> icons, std::string textId,
+                        std::function<void()> afterHide) override;
   int GetCatsceneCount() const override { return isCatsceneCount; }
   // Called by every list dialog's Hide: drops it from the stack (nothing when
   // it is not there) and, when the stack is then empty, ends the pause.
@@ -94,6 +97,7 @@ class QueueDialogController : public eng::Component, public DialogStackLink {
   eng::Ref<DlgAbility> dlgAbility;
   eng::Ref<DlgFail> dlgFail;
   eng::Ref<DlgCatscene> dlgCatscene;
+  eng::Ref<DlgCharacter> dlgCharacter;
   eng::Ref<DlgSettings> dlgSettings;
   eng::Ref<DlgSure> dlgSure;
   eng::Ref<GlobalManager> globalManager;

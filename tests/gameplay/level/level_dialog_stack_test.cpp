@@ -25,6 +25,9 @@ class FakeDialogStack : public eng::Component, public DialogStackLink {
   void ShowDlgFail(float, std::function<void()>, bool) override { calls.push_back("ShowDlgFail"); }
   void ShowDlgCatscene(std::function<void()>) override { calls.push_back("ShowDlgCatscene"); }
   void HideDlgCatscene(bool) override { calls.push_back("HideDlgCatscene"); }
+  void ShowDlgCharacter(std::vector<std::string>, std::string textId, std::function<void()>) override {
+    calls.push_back("ShowDlgCharacter " + textId);
+  }
   int GetCatsceneCount() const override { return catsceneCount; }
   void DlgAbilityUpdateLifeCount(int count, int countMax) override {
     calls.push_back("Life " + std::to_string(count) + "/" + std::to_string(countMax));

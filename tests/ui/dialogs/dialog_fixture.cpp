@@ -101,7 +101,14 @@ std::vector<std::pair<std::string, std::string>> SceneObjects(const SceneOptions
            ListDialog("dlg_settings", "int_settings", R"({"type": "DlgSettings"})", PlainRow()) + R"(,
         {"name": "dlg_catscene", "components": [)" + Rect() + R"(, {"type": "DlgCatscene",
           "objActive": {"ref": "dialogs/dlg_catscene/active"}}],
-         "children": [{"name": "active", "components": [)" + Rect() + R"(, {"type": "Image"}]}]}]})"},
+         "children": [{"name": "active", "components": [)" + Rect() + R"(, {"type": "Image"}]}]},
+        {"name": "dlg_character", "components": [)" + Rect() + R"(, {"type": "DlgCharacter",
+          "imgIcon": {"ref": "dialogs/dlg_character/active/icon"},
+          "txtMessage": {"ref": "dialogs/dlg_character/active/message"},
+          "objActive": {"ref": "dialogs/dlg_character/active"}}],
+         "children": [{"name": "active", "components": [)" + Rect() + R"(], "children": [
+           {"name": "icon", "components": [)" + Rect() + R"(, {"type": "Image"}]},
+           {"name": "message", "components": [)" + Rect() + R"(, {"type": "Text"}]}]}]}]})"},
   };
 }
 

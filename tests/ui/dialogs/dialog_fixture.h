@@ -3,7 +3,8 @@
 // sound asked for is a logged warning naming it, which is how the tests see
 // which sound played and when), a stand-in level on "obj_common" that
 // records what the dialogs ask of it, the ability model, "ControlButtons",
-// and a dialog canvas with the stack, the backdrop, the level dialogs and a
+// and a dialog canvas with the stack, the backdrop, the level dialogs, the
+// speaker dialog and a
 // plain test list "dlg_list" whose rows each test adds itself.
 #include <functional>
 #include <string>

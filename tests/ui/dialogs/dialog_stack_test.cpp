@@ -1,6 +1,7 @@
 // The dialog stack: pause, reset and backdrop decided by the first dialog,
 // dialogs on top, the last close, menu mode, the fail dialog, the
-// confirmation, the cut-scene count and cover, and dialogs the scene lacks.
+// confirmation, the cut-scene count with the cover and the speaker dialog,
+// and dialogs the scene lacks.
 #include <gtest/gtest.h>
 
 #include "dialog_fixture.h"
@@ -129,6 +130,35 @@ TEST_F(DialogStackTest, TheCoversAfterHideActionRunsOnceAfterItsLayerIsGone) {
   Stack()->HideDlgCatscene(false);
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(layersWhenRun, 1);
+}
+
+TEST_F(DialogStackTest, TheSpeakerCountsUntilItClosesThenRunsTheActionThenRestoresTheHero) {
+  LoadScene();
+  QueueDialogController* stack = Stack();
+  int countWhenRun = -1;
+  size_t callsWhenRun = 99;
+  stack->ShowDlgCharacter({"player_big"}, "intro", [&] {
+    countWhenRun = stack->GetCatsceneCount();
+    callsWhenRun = Level()->calls.size();
+  });
+  EXPECT_EQ(stack->GetCatsceneCount(), 1);
+  EXPECT_TRUE(stack->Stack().empty()) << "the speaker is not stacked";
+  EXPECT_EQ(eng::Time::timeScale(), 1) << "and does not pause";
+  Tap("Jump");  // the press after the only phrase closes it
+  EXPECT_EQ(countWhenRun, 0) << "the count drops before the caller's action";
+  EXPECT_EQ(callsWhenRun, 0u) << "the restore comes after the caller's action";
+  EXPECT_EQ(Level()->calls, Calls{"PlayerStateRestore"});
+  EXPECT_EQ(InputLayers(), 1);
+}
+
+TEST_F(DialogStackTest, WithoutASpeakerNothingOpensOrCounts) {
+  LoadScene(SceneOptions{"small_island", false, {}});
+  Stack()->dlgCharacter = nullptr;
+  bool ran = false;
+  Stack()->ShowDlgCharacter({"player_big"}, "intro", [&] { ran = true; });
+  EXPECT_EQ(Stack()->GetCatsceneCount(), 0);
+  EXPECT_FALSE(ran);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "ShowDlgCharacter without \"dlg_character\""));
 }
 
 TEST_F(DialogStackTest, WhileTheCoverShowsNoButtonDoesAnything) {
