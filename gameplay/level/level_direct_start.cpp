@@ -12,10 +12,13 @@ ENG_REGISTER_COMPONENT(LevelDirectStart);
 
 namespace {
 
-bool IsIsland(MainConsts::LevelNames level) {
+// The islands and the two frame cut scenes, which read the running scene in
+// the same way (the speaker dialog tells them from a level by it).
+bool StartsDirectly(MainConsts::LevelNames level) {
+  using MainConsts::LevelNames;
   const int value = static_cast<int>(level);
-  return value >= static_cast<int>(MainConsts::LevelNames::city) &&
-         value <= static_cast<int>(MainConsts::LevelNames::big_island);
+  const bool island = value >= static_cast<int>(LevelNames::city) && value <= static_cast<int>(LevelNames::big_island);
+  return island || level == LevelNames::intro || level == LevelNames::outro;
 }
 
 }  // namespace
@@ -24,8 +27,8 @@ void LevelDirectStart::Start() {
   eng::Scene* scene = gameObject()->scene();
   const std::string sceneName = scene ? scene->name() : std::string();
   auto level = MainConsts::TryParse<MainConsts::LevelNames>(sceneName);
-  if (!level || !IsIsland(*level)) {
-    eng::Log::Warning("LevelDirectStart: scene \"" + sceneName + "\" is not a level; nothing to prepare");
+  if (!level || !StartsDirectly(*level)) {
+    eng::Log::Warning("LevelDirectStart: scene \"" + sceneName + "\" is neither a level nor a frame cut scene; nothing to prepare");
     return;
   }
   if (ModelSlots* slots = ModelSlots::FindOnServices("LevelDirectStart")) {

@@ -1,6 +1,7 @@
 #pragma once
-// LevelDirectStart: lets a level scene start on its own (development and
-// tests: `cat-islands --scene small_island`), as if the menu had led to it.
+// LevelDirectStart: lets a level scene or a frame cut scene (intro, outro)
+// start on its own (development and tests: `cat-islands --scene
+// small_island`, `--scene intro`), as if the menu had led to it.
 //
 // A level reached through the scene flow finds a save slot chosen and the
 // scene manager's next scene naming the level: that is how its theme, its
@@ -14,8 +15,11 @@
 //     own name), with an info line.
 // Arriving through the scene flow, it finds both in place and changes nothing.
 //
-// A scene whose name is not a level, or a missing services object, is a
-// warning and nothing is changed.
+// In the intro and the outro it also precedes the speaker dialog, which tells
+// them from a level by the running scene.
+//
+// A scene whose name is neither, or a missing services object, is a warning
+// and nothing is changed.
 #include "engine/core/component.h"
 #include "engine/core/reflect.h"
 #include "gameplay/level/level_order.h"

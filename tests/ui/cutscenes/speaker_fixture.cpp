@@ -76,11 +76,10 @@ void SpeakerTest::TearDown() {
 }
 
 void SpeakerTest::LoadScene(const std::string& runningScene, const std::string& phrases,
-                            const std::string& extraObjects) {
+                            const std::string& canvasChildren) {
   ContentTable::RegisterText("texts", "speaker_phrases", R"({"allTexts": [)" + phrases + "]}");
   std::string objects = ServicesObject() + R"(, {"name": "canvas", "components": [{"type": "Canvas"}],
-      "children": [)" + SpeakerObject() + "]}";
-  if (!extraObjects.empty()) objects += ", " + extraObjects;
+      "children": [)" + SpeakerObject() + (canvasChildren.empty() ? "" : ", " + canvasChildren) + "]}";
   eng::SceneLoader::RegisterSceneText(runningScene, R"({"objects": [)" + objects + "]}");
   ASSERT_NE(eng::LoadScene(runningScene), nullptr);
   auto* manager = eng::Find(ObjectNames::kServices)->GetComponent<GlobalManager>();

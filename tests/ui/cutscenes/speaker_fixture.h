@@ -19,8 +19,9 @@ class SpeakerTest : public eng::test::EngineTest {
 
   // Registers the phrase table (JSON list of {"id", "en", "zn"} entries as
   // text: every language but "zn" and "jp" reads the "en" text) and loads the
-  // scene with extraObjects, then runs its first frame.
-  void LoadScene(const std::string& runningScene, const std::string& phrases, const std::string& extraObjects = "");
+  // scene with canvasChildren beside the speaker (each a JSON object, comma
+  // separated), then runs its first frame.
+  void LoadScene(const std::string& runningScene, const std::string& phrases, const std::string& canvasChildren = "");
 
   void Tap(const std::string& button);
   void Frame() { Frames(1); }

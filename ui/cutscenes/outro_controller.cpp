@@ -1,0 +1,30 @@
+#include "ui/cutscenes/outro_controller.h"
+
+#include "services/common/object_names.h"
+#include "services/common/scene_lookup.h"
+
+ENG_REGISTER_COMPONENT(OutroController);
+
+void OutroController::Start() {
+  BigCatSceneCommon::Start();
+  if (modelAudio) modelAudio->ThemePlay(MainConsts::LevelNames::small_island);
+}
+
+void OutroController::ShowFrame(int frameNumber) {
+  if (!modelAudio) return;
+  if (frameNumber == kSilenceFrame) modelAudio->ThemeStop();
+  if (frameNumber == kMenuThemeFrame) modelAudio->ThemePlay(MainConsts::LevelNames::menu);
+}
+
+void OutroController::EndCatScene() {
+  MarkPlotDone(MainConsts::PlotData::outro);
+  modelInput = SceneLookup::ComponentOn<ModelInput>(ObjectNames::kServices, "OutroController", "ModelInput");
+  // Stand-in for the credits, which cannot be closed and call LoadMap when
+  // they end: until they exist, the outro ends in LoadMap at once.
+  LoadMap();
+}
+
+void OutroController::LoadMap() {
+  if (modelInput) modelInput->RemoveAllFunc();
+  LoadScene(MainConsts::LevelNames::map);
+}
