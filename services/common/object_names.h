@@ -22,8 +22,10 @@ inline constexpr const char* kPlayerLifebar = "pnl_player_lifebar";
 inline constexpr const char* kPlayerAbilityPanel = "pnl_player_ability";
 inline constexpr const char* kBossLifebar = "pnl_boss_lifebar";
 inline constexpr const char* kCoinsPanel = "pnl_coins";
-// The reward cut scene's object (a plain object until the cut scene exists).
+// The reward cut scene's object.
 inline constexpr const char* kRewardCutScene = "cat_scene_get_abi";
+// Part of the name of a hidden coin's spawn (and so of the coin it makes).
+inline constexpr const char* kHiddenCoinMark = "coins_spawn_invis";
 // The level's side borders, which some colliders ignore.
 inline constexpr const char* kBorderLeft = "obj_border_left";
 inline constexpr const char* kBorderRight = "obj_border_right";
