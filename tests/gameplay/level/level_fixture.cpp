@@ -106,6 +106,42 @@ GlobalManager* LevelTest::Manager() const {
   return services ? services->GetComponent<GlobalManager>() : nullptr;
 }
 
+ModelSlots* LevelTest::Slots() const {
+  eng::GameObject* services = eng::Find(ObjectNames::kServices);
+  return services ? services->GetComponent<ModelSlots>() : nullptr;
+}
+
+ModelInput* LevelTest::Input() const {
+  eng::GameObject* services = eng::Find(ObjectNames::kServices);
+  return services ? services->GetComponent<ModelInput>() : nullptr;
+}
+
+void LevelTest::ChooseSlot() {
+  eng::GameObject* services = eng::Find(ObjectNames::kServices);
+  auto* slots = services->GetComponent<ModelSlots>();
+  slots->Init(services->GetComponent<JsonParser>());
+  // The services object outlives a test's scene loads: start from a new slot.
+  slots->ClearSlot(0);
+  slots->ChangeCurrentSlot(0);
+}
+
+bool LevelTest::FramesUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (done()) return true;
+    Frame();
+  }
+  return done();
+}
+
+bool LevelTest::FinishSwitch(int maxFrames) {
+  GlobalManager* manager = Manager();
+  if (!manager || !FramesUntil([manager] { return !manager->IsSwitching(); }, maxFrames)) return false;
+  Frame();  // the new scene's start steps
+  eng::GameObject* common = eng::Find(ObjectNames::kLevelCommon);
+  level = common ? common->GetComponent<LevelController>() : nullptr;
+  return true;
+}
+
 void LevelTest::Press(const std::string& button) {
   engine().GetSystem<eng::InputSystem>().virtualButtons().Press(button);
 }

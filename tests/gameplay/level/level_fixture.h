@@ -6,6 +6,7 @@
 // Extra objects can be added to the scene text; the camera is left out, so
 // the controller's camera steps are skipped (with their warnings).
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/engine.h"
@@ -31,6 +32,17 @@ class LevelTest : public eng::test::EngineTest {
   void LoadLevel(const std::string& extraObjects = "", const std::function<void()>& beforeStart = {});
   // The services object's scene manager, once the scene is loaded.
   GlobalManager* Manager() const;
+  ModelSlots* Slots() const;
+  ModelInput* Input() const;
+  // Chooses slot 0, as new, before the level's start (as the menu would),
+  // so that beforeStart can fill it.
+  static void ChooseSlot();
+  // Frames until done() holds (checked before each frame); false when it
+  // did not within maxFrames.
+  bool FramesUntil(const std::function<bool()>& done, int maxFrames);
+  // Frames until the switch under way has ended and `level` is the level
+  // controller of the scene now running (null when that is not a level).
+  bool FinishSwitch(int maxFrames = 600);
 
   // Virtual buttons, delivered by the input service in the next frame.
   void Press(const std::string& button);
