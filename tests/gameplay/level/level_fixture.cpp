@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/core/scene_loader.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -14,7 +17,7 @@ namespace {
 
 // Everything the controller looks up but the camera; the two checkpoints
 // stand on the floor (top at y = 0) at x = -3 and x = 3.
-std::string LevelText(const std::string& extra) {
+std::string LevelText(const std::string& extra, const std::string& planeChildren) {
   return R"({"objects": [
     {"name": "global_manager", "components": [
       {"type": "GlobalManager", "nextScene": "small_island"},
@@ -50,7 +53,7 @@ std::string LevelText(const std::string& extra) {
       {"name": "pnl_coins", "components": [{"type": "RectTransform"}, {"type": "PanelCoins",
         "textCount": {"ref": "hud/pnl_coins/count"}}],
        "children": [{"name": "count", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}]},
-    {"name": "50_plane"},
+    {"name": "50_plane", "children": [)" + planeChildren + R"(]},
     {"name": "cat_scene_get_abi", "components": [
       {"type": "Animator", "controller": "cat_scene_get_abi"},
       {"type": "CatSceneGetAbilityController", "itemImg": {"ref": "cat_scene_get_abi/reward_canvas/img_item"}}],
@@ -90,7 +93,7 @@ void LevelTest::TearDown() {
 }
 
 void LevelTest::LoadLevel(const std::string& extraObjects, const std::function<void()>& beforeStart) {
-  eng::SceneLoader::RegisterSceneText("small_island", LevelText(extraObjects));
+  eng::SceneLoader::RegisterSceneText("small_island", LevelText(extraObjects, planeChildren));
   ASSERT_NE(eng::LoadScene("small_island"), nullptr);
   if (beforeStart) beforeStart();
   Frame();
@@ -104,6 +107,13 @@ void LevelTest::LoadLevel(const std::string& extraObjects, const std::function<v
 GlobalManager* LevelTest::Manager() const {
   eng::GameObject* services = eng::Find(ObjectNames::kServices);
   return services ? services->GetComponent<GlobalManager>() : nullptr;
+}
+
+std::string LevelTest::SaveFileText() const {
+  std::ifstream in(dataDir_ / "Tolv" / "qsv.grix");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 ModelSlots* LevelTest::Slots() const {

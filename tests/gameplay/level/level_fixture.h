@@ -30,6 +30,8 @@ class LevelTest : public eng::test::EngineTest {
   // appended to the scene. beforeStart runs after the load and before the
   // first frame (the level's start steps run in that frame).
   void LoadLevel(const std::string& extraObjects = "", const std::function<void()>& beforeStart = {});
+  // The save file as it is on disk ("" before the first save).
+  std::string SaveFileText() const;
   // The services object's scene manager, once the scene is loaded.
   GlobalManager* Manager() const;
   ModelSlots* Slots() const;
@@ -52,6 +54,9 @@ class LevelTest : public eng::test::EngineTest {
 
   LevelController* level = nullptr;
   PlayerController* Hero() const;
+  // Objects put under "50_plane" by the next LoadLevel: a comma-separated
+  // list of scene objects, as in a scene file.
+  std::string planeChildren;
 
  private:
   std::filesystem::path dataDir_;
