@@ -9,6 +9,7 @@
 #include "engine/input/input_system.h"
 #include "engine/platform/platform.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/ui_system.h"
 
 namespace cat {
@@ -16,6 +17,7 @@ namespace cat {
 namespace {
 // The scene the game starts with when --scene is not given.
 constexpr const char* kFirstScene = "logo";
+constexpr const char* kWindowIcon = "window_icon";
 
 void RunWindowed(eng::Engine& engine, int frames) {
   using Clock = std::chrono::steady_clock;
@@ -43,6 +45,8 @@ int RunGame(const CommandLine& cmd) {
   // them ready (and the window drains its events from the first frame on).
   auto& input = engine.GetSystem<eng::InputSystem>();
   auto& render = engine.GetSystem<eng::RenderSystem>();
+  // The window shows the logo's cat (the sprite table's "window_icon").
+  if (!cmd.headless) render.SetWindowIcon(eng::Sprite::Load(kWindowIcon));
   engine.GetSystem<eng::UiSystem>();
   engine.GetSystem<eng::AudioSystem>();
   if (!cmd.script.empty() && !input.LoadScript(cmd.script)) return 2;

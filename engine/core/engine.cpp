@@ -61,6 +61,13 @@ Engine::Engine(EngineConfig config)
   if (g_current) Log::Warning("a second engine replaces the current one");
   g_current = this;
   contentDir_ = config_.contentDir.empty() ? DefaultContentDir() : config_.contentDir;
+  if (config_.headless) {
+    // A headless frame stands for 1/60 s however long it takes to compute, so
+    // the wall clock follows the frames and a scripted run plays the same on
+    // every machine.
+    wallClock_ = [clock = clock_.get()] { return static_cast<double>(clock->frameCount()) * (1000.0 / 60.0); };
+    return;
+  }
   auto start = std::chrono::steady_clock::now();
   wallClock_ = [start] {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

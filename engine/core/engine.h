@@ -114,7 +114,9 @@ class Engine {
   // the object and hook names. Skips destroyed components.
   void SafeCall(Component& c, const char* hook, const std::function<void()>& fn);
 
-  // Tests: the wall clock behind Time::wallClockMilliseconds.
+  // Tests: the wall clock behind Time::wallClockMilliseconds. By default a
+  // headless engine's clock advances exactly 1/60 s per frame (frame count
+  // times 1000/60 ms) and a windowed one's is the monotonic clock.
   void SetWallClock(std::function<double()> millis) { wallClock_ = std::move(millis); }
 
   // --- the engine's parts, used inside engine/core only ------------------

@@ -7,6 +7,7 @@ namespace eng {
 namespace {
 float Num(const Json& j, size_t i, LoadContext& ctx) {
   if (!j[i].is_number()) ctx.Fail("expected numbers in a vector");
+  if (!NumberFits<float>(j[i])) ctx.Fail("number out of range in a vector");
   return j[i].get<float>();
 }
 }  // namespace

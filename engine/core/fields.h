@@ -12,7 +12,9 @@
 //                             | {"template": "name"}
 // A component reference names the object; its first component of the field's
 // type is taken.
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -80,6 +82,19 @@ struct FieldCodec {
   }
 };
 
+// A JSON number that V can hold. Converting one it cannot (1e308 to a float,
+// 1e10 to an int) is undefined or lands on infinity, which the physics
+// rejects later, far from the file: the reader fails instead.
+template <class V>
+bool NumberFits(const Json& j) {
+  const double d = j.get<double>();
+  if constexpr (std::is_floating_point_v<V>)
+    return std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<V>::max());
+  else
+    return d >= static_cast<double>(std::numeric_limits<V>::lowest()) &&
+           d < static_cast<double>(std::numeric_limits<V>::max()) + 1.0;
+}
+
 template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V>>> {
   static void Read(const Json& j, V& v, LoadContext& ctx) {
@@ -88,6 +103,7 @@ struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V>>> {
       v = j.get<bool>();
     } else {
       if (!j.is_number()) ctx.Fail("expected a number");
+      if (!NumberFits<V>(j)) ctx.Fail("number out of range");
       v = j.get<V>();
     }
   }

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 
 namespace eng {
@@ -17,29 +16,36 @@ namespace eng {
 namespace fs = std::filesystem;
 
 namespace {
+Files::WriteCall g_writeCall;  // empty: write(2)
+
+long WriteSome(int fd, const char* data, size_t size) {
+  if (g_writeCall) return g_writeCall(fd, data, size);
+  return ::write(fd, data, size);
+}
+
 void SetError(std::string* error, const std::string& text) {
   if (error) *error = text;
 }
 
-// Writes all of text to fd; false on any short write.
+// Writes all of text to fd, going on after short writes; false (errno set)
+// when a write fails or makes no progress.
 bool WriteAll(int fd, const std::string& text) {
   const char* p = text.data();
   size_t left = text.size();
   while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
+    long n = WriteSome(fd, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) {
+      errno = ENOSPC;
       return false;
     }
     p += n;
     left -= static_cast<size_t>(n);
   }
   return true;
-}
-
-std::string TempNameFor(const std::string& path) {
-  std::random_device rd;
-  return path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(rd() % 1000000);
 }
 }  // namespace
 
@@ -73,7 +79,7 @@ bool Files::ReadText(const std::string& path, std::string& out) {
 }
 
 bool Files::WriteTextAtomic(const std::string& path, const std::string& text, std::string* error) {
-  const std::string temp = TempNameFor(path);
+  const std::string temp = TemporaryPathFor(path);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     SetError(error, "cannot create " + temp + ": " + std::strerror(errno));
@@ -105,6 +111,8 @@ bool Files::WriteTextAtomic(const std::string& path, const std::string& text, st
   }
   return true;
 }
+
+void Files::SetWriteCallForTests(WriteCall call) { g_writeCall = std::move(call); }
 
 bool Files::Move(const std::string& from, const std::string& to, std::string* error) {
   if (::rename(from.c_str(), to.c_str()) != 0) {

@@ -15,6 +15,9 @@ namespace {
 
 constexpr const char* kSceneFolder = "scenes";
 constexpr const char* kTemplateFolder = "templates";
+// Deeper nesting is surely a broken file; without a limit its depth would
+// only be bounded by the stack of the recursive reader.
+constexpr size_t kMaxNesting = 100;
 
 class FileLoadContext : public LoadContext {
  public:
@@ -26,6 +29,7 @@ class FileLoadContext : public LoadContext {
   [[noreturn]] void Fail(const std::string& message) override { throw Error(message); }
 
   void PushObject(const std::string& name) {
+    if (stack_.size() >= kMaxNesting) Fail("objects nested more than " + std::to_string(kMaxNesting) + " deep");
     stack_.push_back(path_);
     path_ = path_.empty() ? name : path_ + "/" + name;
   }
@@ -105,8 +109,8 @@ void ReadTransform(const Json& j, GameObject& o, LoadContext& ctx) {
   if (j.contains("scale")) {
     const Json& s = j["scale"];
     Vec3 v{1, 1, 1};
-    if (s.is_array() && s.size() == 2) v = {s[0].get<float>(), s[1].get<float>(), 1};
-    else FieldCodec<Vec3>::Read(s, v, ctx);
+    FieldCodec<Vec3>::Read(s, v, ctx);
+    if (s.size() == 2) v.z = 1;  // a 2D scale leaves depth alone
     t.setLocalScale(v);
   }
 }
@@ -213,10 +217,44 @@ Json ReadContentJson(const char* folder, const std::string& name, const std::str
   }
   try {
     return Json::parse(content);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // also out_of_range: a number too large for a double
     throw LoadError(label + ": " + e.what());
   }
 }
+
+// Runs a build step. A value of the wrong JSON kind where the reader expects
+// another (a name that is a number, say) fails naming the file and the
+// object, as every other format error does.
+template <class Step>
+auto Guarded(FileLoadContext& ctx, Step&& step) {
+  decltype(step()) built;
+  try {
+    built = step();
+  } catch (const Json::exception& e) {
+    ctx.Fail(std::string("a value of the wrong kind: ") + e.what());
+  }
+  return built;
+}
+
+// The templates being built, outermost first. A template that places itself,
+// directly or through others, would otherwise recurse until the stack ends.
+class TemplateInProgress {
+ public:
+  TemplateInProgress(const std::string& name, const std::string& label) {
+    for (const std::string& n : Names())
+      if (n == name) throw LoadError(label + ": the template places itself (through '" + Names().front() + "')");
+    Names().push_back(name);
+  }
+  ~TemplateInProgress() { Names().pop_back(); }
+  TemplateInProgress(const TemplateInProgress&) = delete;
+  TemplateInProgress& operator=(const TemplateInProgress&) = delete;
+
+ private:
+  static std::vector<std::string>& Names() {
+    static std::vector<std::string> names;
+    return names;
+  }
+};
 
 }  // namespace
 
@@ -235,10 +273,12 @@ std::vector<std::shared_ptr<GameObject>> SceneLoader::BuildScene(const std::stri
   FileLoadContext ctx(label);
   if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
     throw LoadError(label + ": a scene file is {\"objects\": [...]}");
-  std::vector<std::shared_ptr<GameObject>> roots;
-  for (const Json& o : j["objects"]) roots.push_back(ReadObject(o, ctx));
-  ctx.ResolveAll(roots);
-  return roots;
+  return Guarded(ctx, [&] {
+    std::vector<std::shared_ptr<GameObject>> roots;
+    for (const Json& o : j["objects"]) roots.push_back(ReadObject(o, ctx));
+    ctx.ResolveAll(roots);
+    return roots;
+  });
 }
 
 std::shared_ptr<GameObject> SceneLoader::BuildTemplate(const std::string& name) {
@@ -246,9 +286,13 @@ std::shared_ptr<GameObject> SceneLoader::BuildTemplate(const std::string& name) 
   Json j = ReadContentJson(kTemplateFolder, name, label, "template '" + name + "': not a valid name",
                            "unknown template '" + name + "'");
   if (!j.is_object() || !j.contains("object")) throw LoadError(label + ": a template file is {\"object\": {...}}");
+  TemplateInProgress inProgress(name, label);
   FileLoadContext ctx(label);
-  auto root = ReadObject(j["object"], ctx);
-  ctx.ResolveAll({root});
+  auto root = Guarded(ctx, [&] {
+    auto built = ReadObject(j["object"], ctx);
+    ctx.ResolveAll({built});
+    return built;
+  });
   SceneLoaderAccess::MarkPrototype(*root);
   return root;
 }

@@ -14,7 +14,9 @@
 //    "children": [...]}                                       // added children
 // Every field is optional but the component "type". An unknown type, an
 // unknown field or a broken reference is a LoadError naming the file and the
-// object.
+// object; so are a value of the wrong JSON kind (a name that is a number),
+// objects nested more than 100 deep, and a template that places itself,
+// directly or through other templates.
 #include <memory>
 #include <string>
 #include <vector>

@@ -19,7 +19,8 @@ class Time {
   // The frame rate the windowed loop aims for (the game sets 60).
   static int targetFrameRate();
   static void setTargetFrameRate(int fps);
-  // Milliseconds from a monotonic wall clock; injectable for tests through
+  // Milliseconds from a monotonic wall clock; in a headless run it advances
+  // exactly 1/60 s per frame. Injectable for tests through
   // Engine::SetWallClock.
   static double wallClockMilliseconds();
 };

@@ -34,6 +34,17 @@ PlatformState& State() {
   return state;
 }
 
+// The renderer's frame, kept apart from PlatformState so ResetScreen (which
+// forgets what a test set) never forgets what is drawn.
+struct FrameState {
+  int width = 0, height = 0;
+};
+
+FrameState& Frame() {
+  static FrameState frame;
+  return frame;
+}
+
 std::string Env(const char* name) {
   const char* v = std::getenv(name);
   return v ? v : "";
@@ -66,13 +77,9 @@ std::string DefaultDataFolder() {
 
 bool Windowed() { return Engine::exists() && !Engine::current().config().headless; }
 
-// What the display says, when the renderer has video running.
-bool QueryDisplay(int& w, int& h, float& dpi) {
+// The display's DPI, when the renderer has video running.
+bool QueryDisplayDpi(float& dpi) {
   if (!Windowed() || !SDL_WasInit(SDL_INIT_VIDEO)) return false;
-  SDL_DisplayMode mode;
-  if (SDL_GetCurrentDisplayMode(0, &mode) != 0) return false;
-  w = mode.w;
-  h = mode.h;
   float ddpi = 0;
   dpi = SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 ? ddpi : 0;
   return true;
@@ -116,24 +123,24 @@ std::string Platform::systemLanguage() {
 }
 
 int Platform::screenWidth() {
-  int w, h;
-  float dpi;
-  if (!State().screenSet && QueryDisplay(w, h, dpi)) return w;
+  if (!State().screenSet && Frame().width > 0) return Frame().width;
   return State().screenWidth;
 }
 
 int Platform::screenHeight() {
-  int w, h;
-  float dpi;
-  if (!State().screenSet && QueryDisplay(w, h, dpi)) return h;
+  if (!State().screenSet && Frame().height > 0) return Frame().height;
   return State().screenHeight;
 }
 
 float Platform::screenDpi() {
-  int w, h;
   float dpi;
-  if (!State().screenSet && QueryDisplay(w, h, dpi)) return dpi;
+  if (!State().screenSet && QueryDisplayDpi(dpi)) return dpi;
   return State().screenDpi;
+}
+
+void Platform::SetFrameSize(int width, int height) {
+  bool known = width > 0 && height > 0;
+  Frame() = {known ? width : 0, known ? height : 0};
 }
 
 void Platform::SetScreen(int width, int height, float dpi) {

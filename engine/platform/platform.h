@@ -24,15 +24,19 @@ class Platform {
   // code ("en", "ru", ...), "zh" for general Chinese, "zh-Hans" or "zh-Hant";
   // "" when unknown.
   static std::string systemLanguage();
-  // Screen in pixels and DPI (0 when unknown); headless 1280x720, settable.
-  // In windowed runs the current display mode once the renderer has video
-  // up, unless SetScreen was called. SetScreen ignores sizes below 1 and a
-  // negative DPI (with a warning); ResetScreen forgets what was set.
+  // Screen in pixels and DPI (0 when unknown): the size of the frame the
+  // renderer draws (the window's pixels in a window, 1280x720 headless),
+  // 1280x720 without a renderer, unless SetScreen was called. The DPI is the
+  // display's once the renderer has video up. SetScreen ignores sizes below 1
+  // and a negative DPI (with a warning); ResetScreen forgets what was set.
   static int screenWidth();
   static int screenHeight();
   static float screenDpi();
   static void SetScreen(int width, int height, float dpi);
   static void ResetScreen();
+  // Called by the renderer whenever its frame size changes; 0 x 0 when it
+  // goes. What SetScreen sets wins over it.
+  static void SetFrameSize(int width, int height);
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/sprite.h"
@@ -18,6 +19,21 @@ bool Finite(const Quad& q) {
   for (const Vec2& p : q)
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
   return true;
+}
+
+constexpr float kMaxPiecePixels = 192;
+constexpr int kMaxPieces = 16;
+
+// Corners bottom-left a, bottom-right b, top-right c, top-left d; s runs
+// left to right and t bottom to top.
+Vec2 Bilinear(Vec2 a, Vec2 b, Vec2 c, Vec2 d, float s, float t) {
+  Vec2 bottom = a + (b - a) * s, top = d + (c - d) * s;
+  return bottom + (top - bottom) * t;
+}
+
+int PiecesFor(const Quad& q) {
+  float side = std::max((q[1] - q[0]).Length(), (q[3] - q[0]).Length());
+  return std::clamp(static_cast<int>(std::ceil(side / kMaxPiecePixels)), 1, kMaxPieces);
 }
 
 }  // namespace
@@ -45,16 +61,30 @@ void Painter::Fill(const Quad& q, Color c) { Draw(nullptr, q, QuadUv::Full(), c)
 void Painter::Draw(SDL_Texture* texture, const Quad& q, const QuadUv& uv, Color c) {
   if (!renderer_ || c.a <= 0 || !Finite(q) || !Visible(q)) return;
   SDL_Color color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
-  SDL_Vertex v[4];
-  for (int i = 0; i < 4; ++i) {
-    v[i].position = {q[i].x, q[i].y};
-    v[i].color = color;
-    v[i].tex_coord = {uv.uv[i].x, uv.uv[i].y};
-  }
-  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  // SDL's software triangle filler maps the texture wrongly on triangles a
+  // few hundred pixels large (a full-screen picture shows its lower right
+  // half shifted), so a large textured quad is drawn as a grid of pieces.
+  int pieces = texture ? PiecesFor(q) : 1;
+  std::vector<SDL_Vertex> v;
+  v.reserve((pieces + 1) * (pieces + 1));
+  for (int row = 0; row <= pieces; ++row)
+    for (int col = 0; col <= pieces; ++col) {
+      float s = static_cast<float>(col) / pieces, t = static_cast<float>(row) / pieces;
+      Vec2 p = Bilinear(q[0], q[1], q[2], q[3], s, t);
+      Vec2 tex = Bilinear(uv.uv[0], uv.uv[1], uv.uv[2], uv.uv[3], s, t);
+      v.push_back(SDL_Vertex{{p.x, p.y}, color, {tex.x, tex.y}});
+    }
+  std::vector<int> indices;
+  indices.reserve(pieces * pieces * 6);
+  for (int row = 0; row < pieces; ++row)
+    for (int col = 0; col < pieces; ++col) {
+      int a = row * (pieces + 1) + col, b = a + 1, d = a + pieces + 1, e = d + 1;
+      indices.insert(indices.end(), {a, b, e, a, e, d});
+    }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  if (SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6) != 0) {
+  if (SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), indices.data(),
+                         static_cast<int>(indices.size())) != 0) {
     static bool warned = false;
     if (!warned) Log::Warning(std::string("render: a quad could not be drawn: ") + SDL_GetError());
     warned = true;
@@ -74,6 +104,15 @@ bool Painter::Visible(const Quad& q) const {
 
 SDL_Texture* Painter::SpriteTexture(const std::shared_ptr<Sprite>& sprite) { return cache_.ForSprite(sprite); }
 
+SDL_Texture* Painter::SpriteTexture(const std::shared_ptr<Sprite>& sprite, Vec2 drawnPixels) {
+  if (!sprite) return nullptr;
+  Vec2 native = sprite->nativeSize();
+  float scale = 1;
+  if (native.x > 0 && native.y > 0)
+    scale = std::max(std::abs(drawnPixels.x) / native.x, std::abs(drawnPixels.y) / native.y);
+  return cache_.ForSprite(sprite, scale);
+}
+
 SDL_Texture* Painter::CachedTexture(std::uint64_t owner, const std::string& contentKey,
                                     const std::function<SDL_Surface*()>& make, int& w, int& h) {
   return cache_.ForOwner(owner, contentKey, make, w, h, cache_.frame_);
@@ -89,12 +128,15 @@ SDL_Texture* TextureCache::FromSurface(SDL_Surface* s) {
   return t;
 }
 
-SDL_Texture* TextureCache::ForSprite(const std::shared_ptr<Sprite>& sprite) {
+SDL_Texture* TextureCache::ForSprite(const std::shared_ptr<Sprite>& sprite, float scale) {
   if (!sprite) return nullptr;
-  auto it = sprites_.find(sprite);
+  int step = 0;
+  SDL_Surface* pixels = sprite->RasterFor(scale, rasterising_, step);
+  auto key = std::make_pair(sprite, step);
+  auto it = sprites_.find(key);
   if (it != sprites_.end()) return it->second;
-  SDL_Texture* t = FromSurface(sprite->surface());
-  sprites_[sprite] = t;  // a failure is kept too, so it is not retried every frame
+  SDL_Texture* t = FromSurface(pixels);
+  sprites_[key] = t;  // a failure is kept too, so it is not retried every frame
   return t;
 }
 

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/math.h"
 
@@ -52,8 +53,10 @@ class Painter {
   // texture draws Fill.
   void Draw(SDL_Texture* texture, const Quad& q, const QuadUv& uv, Color c);
   // The sprite's texture (made on first use by this renderer); null when the
-  // sprite has no pixels.
+  // sprite has no pixels. An SVG sprite gives its raster for being drawn
+  // drawnPixels large on screen (its native size when not given).
   SDL_Texture* SpriteTexture(const std::shared_ptr<Sprite>& sprite);
+  SDL_Texture* SpriteTexture(const std::shared_ptr<Sprite>& sprite, Vec2 drawnPixels);
   // A texture made from a surface that `make` draws, kept for `owner` while
   // `contentKey` stays the same and the owner is drawn every frame. Null when
   // make returns null. Its size is returned in w and h.
@@ -76,7 +79,13 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  SDL_Texture* ForSprite(const std::shared_ptr<Sprite>& sprite);
+  // The texture of the sprite's raster for `scale` screen pixels per native
+  // pixel (see Sprite::RasterFor).
+  SDL_Texture* ForSprite(const std::shared_ptr<Sprite>& sprite, float scale = 1);
+  // Whether SVG sprites may be rasterised at new sizes in this frame: true in
+  // a frame after a scene load or a frame size change, false in play, when a
+  // sprite drawn a little larger or smaller uses its nearest raster.
+  void SetRasterising(bool on) { rasterising_ = on; }
   SDL_Texture* ForOwner(std::uint64_t owner, const std::string& contentKey, const std::function<SDL_Surface*()>& make,
                         int& w, int& h, long long frame);
   // Frees owner textures not used in the frame given or the one before it.
@@ -93,7 +102,8 @@ class TextureCache {
   };
   SDL_Texture* FromSurface(SDL_Surface* s);
   SDL_Renderer* renderer_;
-  std::map<std::shared_ptr<Sprite>, SDL_Texture*> sprites_;
+  std::map<std::pair<std::shared_ptr<Sprite>, int>, SDL_Texture*> sprites_;
+  bool rasterising_ = true;
   std::map<std::uint64_t, Owned> owned_;
   long long frame_ = 0;
   friend class Painter;

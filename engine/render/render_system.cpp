@@ -8,7 +8,9 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/sdl_event_hub.h"
+#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace eng {
@@ -27,20 +29,34 @@ SDL_Rect LetterboxRect(int frameW, int frameH, int ow, int oh) {
   return {(ow - w) / 2, (oh - h) / 2, w, h};
 }
 
+constexpr int kIconSide = 64;
+
 }  // namespace
+
+FrameSize FrameSizeForOutput(int outputWidth, int outputHeight) {
+  if (outputWidth <= 0 || outputHeight <= 0) return {RenderSystem::kDefaultWidth, RenderSystem::kDefaultHeight};
+  // Integer cross-multiplication, so a 1280x720 output is 16:9 exactly.
+  if (outputWidth * 9 > outputHeight * 16) return {outputHeight * 16 / 9, outputHeight};
+  if (outputWidth * 4 < outputHeight * 5) return {outputWidth, outputWidth * 4 / 5};
+  return {outputWidth, outputHeight};
+}
 
 RenderSystem::RenderSystem() {
   bool headless = !Engine::exists() || Engine::current().config().headless;
   if (!headless && OpenWindow() && MakeWindowTarget()) {
     eventListener_ = SdlEventHub::AddListener([this](const SDL_Event& e) { return HandleWindowEvent(e); });
+    FollowOutputSize();
+    Platform::SetFrameSize(width_, height_);
     return;
   }
   if (!headless) Log::Error("render: no window could be opened; drawing off-screen instead");
   DestroyTargets();
   MakeHeadlessTarget();
+  Platform::SetFrameSize(width_, height_);
 }
 
 RenderSystem::~RenderSystem() {
+  Platform::SetFrameSize(0, 0);
   if (eventListener_ >= 0) SdlEventHub::RemoveListener(eventListener_);
   DestroyTargets();
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -121,6 +137,11 @@ void RenderSystem::SetResolution(int width, int height) {
   if (w != width || h != height)
     Log::Warning("render: resolution " + std::to_string(width) + "x" + std::to_string(height) + " clamped to " +
                  std::to_string(w) + "x" + std::to_string(h));
+  ApplyResolution(w, h);
+}
+
+void RenderSystem::ApplyResolution(int width, int height) {
+  int w = std::clamp(width, kMinSide, kMaxSide), h = std::clamp(height, kMinSide, kMaxSide);
   if (w == width_ && h == height_) return;
   width_ = w;
   height_ = h;
@@ -130,12 +151,41 @@ void RenderSystem::SetResolution(int width, int height) {
     DestroyTargets();
     MakeHeadlessTarget();
   }
+  Platform::SetFrameSize(width_, height_);
+}
+
+FrameSize RenderSystem::outputSize() const {
+  int ow = 0, oh = 0;
+  if (!window_ || !renderer_ || SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0) return {};
+  return {ow, oh};
+}
+
+bool RenderSystem::FollowOutputSize() {
+  FrameSize out = outputSize();
+  if (out.width <= 0 || out.height <= 0) return false;
+  FrameSize frame = FrameSizeForOutput(out.width, out.height);
+  if (frame.width == width_ && frame.height == height_) return false;
+  ApplyResolution(frame.width, frame.height);
+  return true;
+}
+
+bool RenderSystem::ScenesChanged() {
+  std::vector<const void*> scenes;
+  for (Scene* scene : LoadedScenes()) scenes.push_back(scene);
+  if (scenes == lastScenes_) return false;
+  lastScenes_ = std::move(scenes);
+  return true;
 }
 
 void RenderSystem::AddLayer(std::weak_ptr<RenderLayer> layer) { layers_.push_back(std::move(layer)); }
 
 void RenderSystem::Render() {
+  FollowOutputSize();
+  bool resized = FrameSize{width_, height_} != lastFrameSize_;
+  lastFrameSize_ = {width_, height_};
+  bool loaded = ScenesChanged();
   if (!renderer_ || !cache_) return;
+  cache_->SetRasterising(resized || loaded || framesRendered_ == 0);
   if (window_ && frameTexture_) SDL_SetRenderTarget(renderer_, frameTexture_);
   DrawFrame();
   if (window_) PresentToWindow();
@@ -201,23 +251,39 @@ bool RenderSystem::HandleWindowEvent(const SDL_Event& event) {
     return true;  // both edges, so the game never sees half a key
   }
   // A lost device takes every texture with it; they are all made again
-  // lazily. Resizes need nothing: the letterbox is worked out from the output
-  // size every frame.
+  // lazily. A resize makes the frame follow the new output size at once (and
+  // every frame reads it again, for outputs that change without an event).
   if (event.type == SDL_RENDER_DEVICE_RESET) RemakeWindowTarget();
+  if (event.type == SDL_WINDOWEVENT) FollowOutputSize();
   return false;
 }
 
 void RenderSystem::SetFullscreen(bool on) {
-  if (!window_ || on == fullscreen_) return;
-  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+  if (!window_) return;
+  // The window's own flags say what it is, whatever an earlier request asked
+  // for; a refused switch leaves them (and the output size) as they were.
+  fullscreen_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (on == fullscreen_) return;
+  if (on) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
     Log::Warning(std::string("render: fullscreen switch failed: ") + SDL_GetError());
-    return;
-  }
-  fullscreen_ = on;
+  fullscreen_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // Some video drivers (SDL's dummy one among them) leave the window at
+  // the display's size when fullscreen ends; it gets its windowed size back.
+  if (!on && !fullscreen_ && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+  FollowOutputSize();
 }
 
 void RenderSystem::SetWindowTitle(const std::string& title) {
   if (window_) SDL_SetWindowTitle(window_, title.c_str());
+}
+
+void RenderSystem::SetWindowIcon(const std::shared_ptr<Sprite>& sprite) {
+  if (!window_ || !sprite) return;
+  Vec2 native = sprite->nativeSize();
+  float scale = native.x > 0 && native.y > 0 ? kIconSide / std::max(native.x, native.y) : 1;
+  int step = 0;
+  if (SDL_Surface* pixels = sprite->RasterFor(scale, true, step)) SDL_SetWindowIcon(window_, pixels);
 }
 
 Vec2 RenderSystem::WindowToScreen(Vec2 windowPoint) const {

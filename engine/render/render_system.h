@@ -3,15 +3,23 @@
 // frame).
 //
 // One drawing path, two targets:
-//  - windowed: a resizable window; the frame is drawn at the game's
-//    resolution into a target texture that is scaled into the window,
-//    letterboxed to keep the game's aspect. F11 and Alt+Enter toggle
-//    fullscreen (see HandleWindowEvent).
+//  - windowed: a resizable window; the frame is drawn at the window's own
+//    pixel size (what the renderer really outputs, read every frame and on
+//    every window event), its shape followed between 5:4 and 16:9 and
+//    letterboxed outside that range (see FrameSizeForOutput). F11 and
+//    Alt+Enter toggle fullscreen (see HandleWindowEvent).
 //  - headless (EngineConfig::headless): a software renderer on a plain
 //    surface; nothing touches a display, and the surface is what
 //    SaveScreenshot writes.
 // Each frame: clear to the main camera's background, draw the SpriteRenderers
 // (sortingOrder, then hierarchy order), then the layers (UI canvases).
+// The frame's size is what Platform::screenWidth/Height report, so cameras,
+// canvases and screen-fit rules read what is drawn.
+//
+// SVG sprites are rasterised at the size they are drawn: in the first frame
+// after the set of loaded scenes changes or the frame size changes, every
+// drawn sprite gets a raster for its size; in the frames between (play) only
+// sprites never drawn before do, and others use their nearest raster.
 //
 // The system owns SDL video start-up; the input system owns event pumping and
 // offers each event to HandleWindowEvent through SdlEventHub.
@@ -46,6 +54,16 @@ struct Pixel {
   int r = 0, g = 0, b = 0, a = 0;
 };
 
+struct FrameSize {
+  int width = 0, height = 0;
+  bool operator==(const FrameSize&) const = default;
+};
+
+// The frame drawn into an output of that many pixels: the output itself when
+// its shape is between 5:4 and 16:9, else the largest frame of the nearest of
+// those shapes that fits (the rest is letterbox).
+FrameSize FrameSizeForOutput(int outputWidth, int outputHeight);
+
 class RenderSystem : public EngineSystem {
  public:
   static constexpr int kDefaultWidth = 1280;
@@ -58,11 +76,16 @@ class RenderSystem : public EngineSystem {
   void Shutdown() override;
 
   bool headless() const { return !window_; }
-  // The game's resolution, in which cameras and canvases lay out. Sizes are
-  // clamped to 16..8192; the headless surface is remade at the new size.
+  // The frame's size, in which cameras and canvases lay out. Sizes are
+  // clamped to 16..8192; the headless surface is remade at the new size. In
+  // a window the frame follows the output again at the next frame.
   void SetResolution(int width, int height);
   int width() const { return width_; }
   int height() const { return height_; }
+  // What the renderer outputs to the window, in pixels; 0 x 0 headless. In a
+  // window the frame follows it every frame (FrameSizeForOutput), so a size
+  // set here holds only until the next frame.
+  FrameSize outputSize() const;
 
   // Window and key events: F11 and Alt+Enter toggle fullscreen (and are
   // consumed: true is returned, so they never reach the game as keys), a lost
@@ -73,6 +96,8 @@ class RenderSystem : public EngineSystem {
   void SetFullscreen(bool on);
   bool fullscreen() const { return fullscreen_; }
   void SetWindowTitle(const std::string& title);
+  // The window's icon from a sprite's pixels (an SVG sprite at 64 px).
+  void SetWindowIcon(const std::shared_ptr<Sprite>& sprite);
 
   // A window position (SDL window coordinates, what pointer events carry)
   // to game-screen pixels, undoing the letterbox. The identity headless.
@@ -98,6 +123,10 @@ class RenderSystem : public EngineSystem {
   void DrawFrame();
   void PresentToWindow();
   void DestroyTargets();
+  // Windowed: follows the renderer's output size; true when the frame changed.
+  bool FollowOutputSize();
+  void ApplyResolution(int width, int height);
+  bool ScenesChanged();
 
   int width_ = kDefaultWidth;
   int height_ = kDefaultHeight;
@@ -112,6 +141,9 @@ class RenderSystem : public EngineSystem {
   long long framesRendered_ = 0;
   int eventListener_ = -1;
   bool warnedNoCamera_ = false;
+  std::vector<const void*> lastScenes_;  // the loaded scenes the last frame saw
+  FrameSize lastFrameSize_;              // and its size
+  int windowedWidth_ = 0, windowedHeight_ = 0;  // the window before fullscreen
 };
 
 }  // namespace eng

@@ -109,19 +109,48 @@ std::shared_ptr<Sprite> Sprite::MakeFromFile(const std::string& id, const std::s
   return s;
 }
 
+std::shared_ptr<Sprite> Sprite::MakeFromSvg(const std::string& id, const std::string& path, float pixelsPerUnit,
+                                            Vec2 sizeOverride) {
+  std::shared_ptr<Sprite> s = MakeFromFile(id, path, pixelsPerUnit);
+  s->vector_ = std::make_unique<VectorArt>();
+  s->sizeOverride_ = sizeOverride;
+  return s;
+}
+
 Sprite::~Sprite() {
   if (surface_) SDL_FreeSurface(surface_);
+}
+
+void Sprite::BecomeStandIn(const std::string& why) {
+  Log::Warning("sprite '" + id_ + "': cannot read " + path_ + " (" + why + "); drawing a stand-in");
+  isPlaceholder_ = true;
+  art_ = PlaceholderArt{PlaceholderShape::Rect, kMissingColor, 32, 32, id_};
+  vector_.reset();
+}
+
+void Sprite::LoadVector() {
+  if (vectorTried_ || !vector_) return;
+  vectorTried_ = true;
+  std::string text, why;
+  if (!Files::ReadText(path_, text)) why = "no such file";
+  else if (vector_->Parse(text, sizeOverride_, why)) return;
+  BecomeStandIn(why);
 }
 
 void Sprite::LoadSurface() {
   if (surfaceTried_) return;
   surfaceTried_ = true;
+  LoadVector();
+  if (vector_) {
+    surface_ = vector_->Raster(0);
+    if (surface_) surface_ = SDL_DuplicateSurface(surface_);  // the sprite owns its own copy
+    if (surface_) return;
+    BecomeStandIn(std::string("the SVG cannot be rasterised: ") + IMG_GetError());
+  }
   if (!isPlaceholder_) {
     surface_ = ToArgb(IMG_Load(path_.c_str()));
     if (surface_) return;
-    Log::Warning("sprite '" + id_ + "': cannot read " + path_ + " (" + IMG_GetError() + "); drawing a stand-in");
-    isPlaceholder_ = true;
-    art_ = PlaceholderArt{PlaceholderShape::Rect, kMissingColor, 32, 32, id_};
+    BecomeStandIn(IMG_GetError());
   }
   surface_ = DrawPlaceholder(art_);
 }
@@ -131,7 +160,33 @@ SDL_Surface* Sprite::surface() {
   return surface_;
 }
 
+SDL_Surface* Sprite::RasterFor(float scale, bool mayRasterise, int& step) {
+  step = 0;
+  LoadVector();
+  if (!vector_) return surface();
+  step = VectorArt::StepFor(scale);
+  if (vector_->HasRaster(step)) return vector_->Raster(step);
+  int nearest = 0;
+  if (!mayRasterise) {
+    if (SDL_Surface* s = vector_->NearestRaster(step, nearest)) {
+      step = nearest;
+      return s;
+    }
+  }
+  SDL_Surface* s = vector_->Raster(step);
+  if (!s) return surface();
+  if (sheet_)  // the frames an animator may swap to are ready before the swap
+    for (auto& weak : *sheet_)
+      if (auto other = weak.lock(); other && other.get() != this) {
+        other->LoadVector();
+        if (other->vector_) other->vector_->Raster(step);
+      }
+  return s;
+}
+
 Vec2 Sprite::nativeSize() {
+  LoadVector();
+  if (vector_) return vector_->size();
   if (isPlaceholder_ && !surfaceTried_) return {static_cast<float>(art_.width), static_cast<float>(art_.height)};
   SDL_Surface* s = surface();
   if (!s) return {static_cast<float>(art_.width), static_cast<float>(art_.height)};
@@ -178,7 +233,25 @@ SpriteTable SpriteTable::Parse(const std::string& jsonText, const std::string& b
       fail("pivot must be [x, y]");
       continue;
     }
-    if (j.contains("file")) {
+    if (j.contains("sheet")) {
+      if (!j["sheet"].is_string()) {
+        fail("sheet must be a string");
+        continue;
+      }
+      e.sheet = j["sheet"].get<std::string>();
+    }
+    if (j.contains("svg")) {
+      if (!j["svg"].is_string()) {
+        fail("svg must be a string");
+        continue;
+      }
+      if (j.contains("size") && (!ReadVec2(j["size"], e.size) || e.size.x <= 0 || e.size.y <= 0)) {
+        fail("size must be [width, height] in pixels");
+        continue;
+      }
+      e.svg = true;
+      e.path = baseDir + "/" + j["svg"].get<std::string>();
+    } else if (j.contains("file")) {
       if (!j["file"].is_string()) {
         fail("file must be a string");
         continue;
@@ -186,6 +259,10 @@ SpriteTable SpriteTable::Parse(const std::string& jsonText, const std::string& b
       e.file = true;
       e.path = baseDir + "/" + j["file"].get<std::string>();
     } else {
+      if (j.contains("shape") && !j["shape"].is_string()) {
+        fail("shape must be a text (rect, ellipse or triangle)");
+        continue;
+      }
       std::string shape = j.value("shape", std::string("rect"));
       if (!ParseShape(shape, e.art.shape)) {
         fail("unknown shape '" + shape + "' (rect, ellipse or triangle)");
@@ -228,21 +305,35 @@ SpriteTable& SpriteTable::ForContent(const std::string& contentDir) {
   return tables.emplace(contentDir, std::move(table)).first->second;
 }
 
+std::shared_ptr<Sprite> SpriteTable::Build(const std::string& id, const Entry& e) {
+  std::shared_ptr<Sprite> sprite;
+  if (e.svg) sprite = Sprite::MakeFromSvg(id, e.path, e.pixelsPerUnit, e.size);
+  else if (e.file) sprite = Sprite::MakeFromFile(id, e.path, e.pixelsPerUnit);
+  else sprite = Sprite::MakePlaceholder(id, e.art, e.pixelsPerUnit);
+  sprite->setPivot(e.pivot);
+  built_[id] = sprite;
+  return sprite;
+}
+
 std::shared_ptr<Sprite> SpriteTable::Get(const std::string& id) {
   auto built = built_.find(id);
   if (built != built_.end()) return built->second;
-  std::shared_ptr<Sprite> sprite;
   auto it = entries_.find(id);
   if (it == entries_.end()) {
     Log::Warning("sprite '" + id + "' is not in the sprite table; drawing a stand-in");
-    sprite = MissingPlaceholder(id);
-  } else if (it->second.file) {
-    sprite = Sprite::MakeFromFile(id, it->second.path, it->second.pixelsPerUnit);
-  } else {
-    sprite = Sprite::MakePlaceholder(id, it->second.art, it->second.pixelsPerUnit);
+    return built_[id] = MissingPlaceholder(id);
   }
-  if (it != entries_.end()) sprite->setPivot(it->second.pivot);
-  built_[id] = sprite;
+  std::shared_ptr<Sprite> sprite = Build(id, it->second);
+  if (it->second.sheet.empty()) return sprite;
+  // The whole sheet is built and linked at once, so its frames share rasters.
+  auto sheet = std::make_shared<std::vector<std::weak_ptr<Sprite>>>();
+  for (auto& [otherId, other] : entries_) {
+    if (other.sheet != it->second.sheet) continue;
+    auto b = built_.find(otherId);
+    std::shared_ptr<Sprite> member = b != built_.end() ? b->second : Build(otherId, other);
+    member->SetSheet(sheet);
+    sheet->push_back(member);
+  }
   return sprite;
 }
 

@@ -1,17 +1,26 @@
 #pragma once
 // Sprite: a picture by id from the sprite table (content/sprites/sprites.json).
 //
-// A table entry is either an image file or a placeholder drawn procedurally
-// (a rect, ellipse or triangle of one colour, with an optional short label),
-// so every sprite id the game uses shows as something recognisable before its
-// art exists:
+// A table entry is an SVG picture, an image file or a placeholder drawn
+// procedurally (a rect, ellipse or triangle of one colour, with an optional
+// short label), so every sprite id the game uses shows as something
+// recognisable before its art exists:
 //   {"pixelsPerUnit": 100,
 //    "sprites": {
+//      "hero_trunk": {"svg": "hero/standart_trunk.svg", "pivot": [0.5, 0.5]},
+//      "legs_walk_0": {"svg": "hero/legs_walk_0.svg", "sheet": "legs"},
+//      "icon_big": {"svg": "icons/boss.svg", "size": [128, 128]},
 //      "cat_idle": {"file": "cat_idle.png", "pixelsPerUnit": 64, "pivot": [0.5, 0]},
 //      "coin": {"shape": "ellipse", "color": "#f5c518", "size": [32, 32], "label": "$"}}}
-// Files are relative to content/sprites/. An unknown id, a broken entry or a
-// missing file loads (with a warning) as a magenta placeholder labelled with
-// the id, so one bad id never stops a scene from loading.
+// "file" and "svg" paths are relative to content/sprites/ (the house style of
+// the SVG art is in content/art/README.md). An unknown id, a broken entry or a
+// missing or malformed file loads (with a warning) as a magenta placeholder
+// labelled with the id, so one bad id never stops a scene from loading.
+//
+// An SVG sprite's native size is its picture's width and height (or "size");
+// it is rasterised at the size it is drawn on screen (see VectorArt and
+// Painter::SpriteTexture). Sprites of one "sheet" (the frames an animator
+// swaps) are rasterised together, so a swap in play never rasterises.
 //
 // Pixels are read lazily on first use and kept as a CPU surface; textures are
 // made from it by the renderer that draws it, so loading sprites is safe
@@ -20,7 +29,10 @@
 #include <memory>
 #include <string>
 
+#include <vector>
+
 #include "engine/core/math.h"
+#include "engine/render/vector_art.h"
 
 struct SDL_Surface;
 
@@ -45,12 +57,18 @@ class Sprite {
                                                  float pixelsPerUnit = 100);
   static std::shared_ptr<Sprite> MakeFromFile(const std::string& id, const std::string& path,
                                               float pixelsPerUnit = 100);
+  // An SVG picture; sizeOverride, when positive, replaces its own size.
+  static std::shared_ptr<Sprite> MakeFromSvg(const std::string& id, const std::string& path,
+                                             float pixelsPerUnit = 100, Vec2 sizeOverride = {});
   ~Sprite();
   Sprite(const Sprite&) = delete;
   Sprite& operator=(const Sprite&) = delete;
 
   const std::string& id() const { return id_; }
+  // A file or SVG sprite turns into the stand-in when its file is first read
+  // (nativeSize, surface, RasterFor) and cannot be used.
   bool isPlaceholder() const { return isPlaceholder_; }
+  bool isVector() const { return vector_ != nullptr; }
   const PlaceholderArt& placeholder() const { return art_; }
   const std::string& imagePath() const { return path_; }
   // Pixels per world unit when drawn by a SpriteRenderer.
@@ -64,11 +82,21 @@ class Sprite {
   Vec2 worldSize();
   // The pixels (ARGB8888), owned by the sprite; null only when even the
   // stand-in cannot be drawn (out of memory).
+  // For SVG sprites that is the raster at native size.
   SDL_Surface* surface();
+  // Pixels for drawing at `scale` screen pixels per native pixel, and the
+  // raster step they are (0 for sprites that are not vectors: their one
+  // surface). A missing step is rasterised only when mayRasterise is true or
+  // the sprite has no raster yet; otherwise the nearest made one stands in.
+  SDL_Surface* RasterFor(float scale, bool mayRasterise, int& step);
+  // The sprites rasterised with this one at every step it is made at.
+  void SetSheet(std::shared_ptr<std::vector<std::weak_ptr<Sprite>>> sheet) { sheet_ = std::move(sheet); }
 
  private:
   Sprite() = default;
   void LoadSurface();
+  void LoadVector();
+  void BecomeStandIn(const std::string& why);
   std::string id_;
   bool isPlaceholder_ = true;
   PlaceholderArt art_;
@@ -77,6 +105,10 @@ class Sprite {
   Vec2 pivot_{0.5f, 0.5f};
   SDL_Surface* surface_ = nullptr;
   bool surfaceTried_ = false;
+  std::unique_ptr<VectorArt> vector_;
+  bool vectorTried_ = false;
+  Vec2 sizeOverride_;
+  std::shared_ptr<std::vector<std::weak_ptr<Sprite>>> sheet_;
 };
 
 // The parsed sprite table of one content folder.
@@ -100,11 +132,15 @@ class SpriteTable {
  private:
   struct Entry {
     bool file = false;
+    bool svg = false;
     std::string path;
+    std::string sheet;
+    Vec2 size;  // SVG only: replaces the picture's own size when set
     PlaceholderArt art;
     float pixelsPerUnit = 100;
     Vec2 pivot{0.5f, 0.5f};
   };
+  std::shared_ptr<Sprite> Build(const std::string& id, const Entry& e);
   std::map<std::string, Entry> entries_;
   std::map<std::string, std::shared_ptr<Sprite>> built_;
 };

@@ -44,7 +44,9 @@ void SpriteRenderer::Draw(Painter& painter, const Affine2& worldToScreen) const 
   QuadUv uv = QuadUv::Full();
   if (flipX) uv.FlipX();
   if (flipY) uv.FlipY();
-  painter.Draw(painter.SpriteTexture(sprite), q, uv, color);
+  // The on-screen size picks the raster of an SVG sprite.
+  Vec2 drawn{(q[1] - q[0]).Length(), (q[3] - q[0]).Length()};
+  painter.Draw(painter.SpriteTexture(sprite, drawn), q, uv, color);
 }
 
 }  // namespace eng

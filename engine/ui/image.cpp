@@ -39,7 +39,10 @@ void Image::Draw(Painter& painter, const GraphicDrawContext& ctx) {
   Color c = drawColor();
   c.a *= ctx.alpha;
   Quad q = RectQuad(ctx.toScreen, x0, y0, x1, y1);
-  SDL_Texture* texture = sprite ? painter.SpriteTexture(sprite) : nullptr;
+  // The whole rect's on-screen size picks the raster of an SVG sprite.
+  Quad whole = RectQuad(ctx.toScreen, r.xMin(), r.yMin(), r.xMax(), r.yMax());
+  Vec2 drawn{(whole[1] - whole[0]).Length(), (whole[3] - whole[0]).Length()};
+  SDL_Texture* texture = sprite ? painter.SpriteTexture(sprite, drawn) : nullptr;
   if (texture) painter.Draw(texture, q, QuadUv::Sub(u0, v0, u1, v1), c);
   else painter.Fill(q, c);
 }

@@ -16,6 +16,8 @@
 //    the document stays empty, so the services start as on a first start.
 //  - A failed write logs an error (whatever isLog says), leaves the previous
 //    file intact and returns false; the document in memory is unchanged.
+//  - A save cut off by the end of the process leaves the previous file and
+//    at most the temporary "qsv.grix.tmp", which the next save replaces.
 //  - Out-of-range slot indices and other broken limits log a warning and the
 //    step is skipped.
 #include <cstdint>

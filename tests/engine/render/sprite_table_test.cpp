@@ -34,6 +34,7 @@ const char* kTable = R"({
     "spike": {"shape": "triangle", "color": "#0000ff", "size": [40, 40], "pivot": [0.5, 0]},
     "sign": {"shape": "rect", "color": "#ffffff", "size": [64, 32], "label": "EXIT"},
     "bad_shape": {"shape": "hexagon"},
+    "shape_not_text": {"shape": ["ellipse"]},
     "bad_color": {"color": "red"},
     "bad_size": {"size": [0, 10]},
     "bad_ppu": {"pixelsPerUnit": -1},
@@ -82,7 +83,7 @@ TEST_F(SpriteTableTest, ALabelIsDrawnInAContrastingInk) {
 
 TEST_F(SpriteTableTest, BrokenEntriesAreSkippedWithAWarningAndDrawAsStandIns) {
   SpriteTable table = SpriteTable::Parse(kTable, "/nowhere");
-  for (const char* id : {"bad_shape", "bad_color", "bad_size", "bad_ppu"}) {
+  for (const char* id : {"bad_shape", "shape_not_text", "bad_color", "bad_size", "bad_ppu"}) {
     EXPECT_FALSE(table.Has(id)) << id;
     EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string("'") + id + "' skipped")) << id;
   }

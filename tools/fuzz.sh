@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# tools/fuzz.sh TARGET SECONDS [LIBFUZZER_ARGS...]
+# Builds one loader fuzz target with clang 14 and libFuzzer (the "fuzz"
+# preset, build/fuzz) and runs it for SECONDS seconds on a working copy of its
+# seed corpus and kept regressions (build/fuzz/work/TARGET), with the
+# sanitizers' reports on. New crashes land in build/fuzz/work/TARGET-crashes;
+# keep one as tests/fuzz/regressions/TARGET/NAME once the loader is fixed.
+# Targets: the names in tests/fuzz/targets (save_file, scene_file, ...).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [[ $# -lt 2 ]]; then
+  echo "usage: tools/fuzz.sh TARGET SECONDS [LIBFUZZER_ARGS...]" >&2
+  exit 2
+fi
+target=$1 seconds=$2
+shift 2
+if [[ ! -f tests/fuzz/targets/$target.cpp ]]; then
+  echo "fuzz.sh: no target '$target' in tests/fuzz/targets" >&2
+  exit 2
+fi
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --target "fuzz_$target" -j"${FUZZ_JOBS:-6}"
+
+work=build/fuzz/work/$target
+mkdir -p "$work" "$work-crashes"
+cp -n tests/fuzz/corpus/"$target"/* "$work"/ 2>/dev/null || true
+cp -n tests/fuzz/regressions/"$target"/* "$work"/ 2>/dev/null || true
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
+exec build/fuzz/tests/fuzz/"fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  -max_len=16384 -artifact_prefix="$work-crashes/" -print_final_stats=1 "$@" "$work"

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Hunts for faults with monkey input: plays SCENE headless for FRAMES frames
+# of seeded random button presses and pad axes (the monkey test of
+# tests/gameplay/robust, with another length and seed) and fails on a crash,
+# a sanitizer report, an error line in the log or a second services object.
+# A seed that fails belongs in the test's table of regression cases.
+#   tools/monkey.sh SCENE FRAMES SEED
+# BUILD=check uses the sanitizer build (default: dev); it is built first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [[ $# -ne 3 ]]; then
+  echo "usage: tools/monkey.sh SCENE FRAMES SEED" >&2
+  exit 2
+fi
+scene=$1 frames=$2 seed=$3 build=${BUILD:-dev}
+if [[ ! -f content/scenes/$scene.json ]]; then
+  echo "monkey: no scene content/scenes/$scene.json" >&2
+  exit 2
+fi
+cmake --preset "$build" >/dev/null
+cmake --build --preset "$build" -j6 --target gameplay_tests >/dev/null
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tools/lsan.supp:print_suppressions=0}"
+CAT_MONKEY_FRAMES=$frames CAT_MONKEY_SEED=$seed exec "build/$build/tests/gameplay_tests" \
+  --gtest_filter="Scenes/MonkeyTest.*/$scene"
