@@ -49,5 +49,9 @@ inline constexpr const char* kHook = "hook";
 // and the exact tag kBox.
 inline constexpr const char* kGroundPart = "ground_";
 inline constexpr const char* kBox = "box";
+// The platforms an arrow sticks in.
+inline constexpr const char* kGroundPlatform = "ground_platform";
+// What the enemies and bosses are hit on; a bomb's blast looks for it.
+inline constexpr const char* kEnemyDamage = "enemy_damage";
 
 }  // namespace ObjectTags

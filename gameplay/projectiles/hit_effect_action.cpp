@@ -1,0 +1,7 @@
+#include "gameplay/projectiles/hit_effect_action.h"
+
+#include "engine/core/world.h"
+
+ENG_REGISTER_COMPONENT(HitEffectAction);
+
+void HitEffectAction::DestroyOwn() { eng::Destroy(gameObject()); }
