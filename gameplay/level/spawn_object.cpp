@@ -42,10 +42,7 @@ void SpawnObject::Take() {
 }
 
 SpawnObject* SpawnObject::FindFor(eng::GameObject* item) {
-  if (!item) return nullptr;
-  SpawnObject* spawn = SpawnAbove(item);
-  if (!spawn) Warn("no spawn for \"" + item->name() + "\"; its taking is not recorded");
-  return spawn;
+  return item ? SpawnAbove(item) : nullptr;
 }
 
 eng::GameObject* SpawnObject::ShowOrMake() {

@@ -51,9 +51,8 @@ class SpawnObject : public eng::Component {
 
   // The spawn an item belongs to: the anchor its SpawnItemLink names (on the
   // item or, for a part of it, an ancestor) when that anchor still lives,
-  // else the nearest SpawnObject on the item or an ancestor. Null with one
-  // warning naming the item when there is none: the item's taking is then
-  // not recorded.
+  // else the nearest SpawnObject on the item or an ancestor; null when there
+  // is none (the caller warns: its taking is then not recorded).
   static SpawnObject* FindFor(eng::GameObject* item);
 
   // The item made in template mode; null in active mode and before Spawn.

@@ -143,10 +143,9 @@ TEST_F(SpawnTest, AnItemFindsItsOwnSpawnWhereverItIsCarried) {
   SpawnObject::FindFor(coin)->Take();
   EXPECT_EQ(Taken(), std::vector<std::string>{"a_coin_1"});
 
-  // Without a link, the nearest anchor above; with none, a warning naming it.
+  // Without a link, the nearest anchor above; else none.
   EXPECT_EQ(SpawnObject::FindFor(eng::Find("loose_item")), SpawnOn("anchor_plain"));
   EXPECT_EQ(SpawnObject::FindFor(eng::Find("carrier")), nullptr);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "no spawn for \"carrier\""));
 }
 
 TEST_F(SpawnTest, AnAnchorWithoutItsItemIsOneWarningAndStillRecordsItsTake) {
