@@ -22,7 +22,7 @@ inline constexpr const char* kPlayerLifebar = "pnl_player_lifebar";
 inline constexpr const char* kPlayerAbilityPanel = "pnl_player_ability";
 inline constexpr const char* kBossLifebar = "pnl_boss_lifebar";
 inline constexpr const char* kCoinsPanel = "pnl_coins";
-// The reward cut scene's object (a plain object until the cut scene exists).
+// The reward cut scene's object.
 inline constexpr const char* kRewardCutScene = "cat_scene_get_abi";
 // The dialog stack, its backdrop and the dialogs it opens by name.
 inline constexpr const char* kDialogStack = "queue_controller";
