@@ -112,3 +112,14 @@ void LevelController::GetPlotBox(MainConsts::PlotData plotItemType, MainConsts::
 }
 
 void LevelController::LoadMap() { LogTrace("LoadMap (not built yet)"); }
+
+// STUB until the level's progress is built.
+eng::GameObject* LevelController::GetBonusObj() {
+  LogTrace("GetBonusObj (not built yet): no drop");
+  return nullptr;
+}
+
+// STUB until the level's progress is built.
+void LevelController::SetBossAchievements(const std::string& idBoss) {
+  LogTrace("SetBossAchievements " + idBoss + " (not built yet)");
+}

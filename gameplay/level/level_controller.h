@@ -63,6 +63,7 @@
 #include "engine/core/reflect.h"
 #include "gameplay/camera/camera_controller2.h"
 #include "gameplay/camera/camera_level_link.h"
+#include "gameplay/enemies/enemy_level_link.h"
 #include "gameplay/level/bonus_data.h"
 #include "gameplay/level/level_checkpoints.h"
 #include "gameplay/level/level_hero_forms.h"
@@ -76,7 +77,10 @@
 #include "services/common/main_consts.h"
 #include "services/models/model_ability.h"
 
-class LevelController : public eng::Component, public PlayerLevelLink, public CameraLevelLink {
+class LevelController : public eng::Component,
+                        public PlayerLevelLink,
+                        public CameraLevelLink,
+                        public EnemyLevelLink {
   ENG_COMPONENT(LevelController)
  public:
   using Abilitys = MainConsts::Abilitys;
@@ -134,7 +138,7 @@ class LevelController : public eng::Component, public PlayerLevelLink, public Ca
   void SlideAbilityUp() { SlideAbility(+1); }
   void SlideAbilityDown() { SlideAbility(-1); }
   void AllowShowAbility(bool allow) override { forms_.isAllowShowAbility = allow; }
-  eng::GameObject* GetActivePlayer() const { return forms_.objCurrentPlayer.get(); }
+  eng::GameObject* GetActivePlayer() const override { return forms_.objCurrentPlayer.get(); }
   const std::vector<eng::Ref<eng::GameObject>>& GetAllPlayers() const { return forms_.objAllPlayers; }
   const std::vector<eng::Ref<eng::GameObject>>& GetExtraPlayers() const { return forms_.objExtraPlayers; }
   CameraController2* GetCamera() const { return refs_.cameraController.get(); }
@@ -166,7 +170,7 @@ class LevelController : public eng::Component, public PlayerLevelLink, public Ca
   void CurrentPlayerDirReset() override;
   void PlayerHeadSurtrise();
   // Throws the hero off its hook: PlayerJumpDown, then SetHungState(false).
-  void PlayerJumpDown();
+  void PlayerJumpDown() override;
   // The hero grabs (hook) or leaves (null) a hook: it becomes the hook's
   // child, or "50_plane"'s again, keeping its world position.
   void SetObjHook(eng::GameObject* hook) override { forms_.SetObjHook(hook); }
@@ -196,7 +200,7 @@ class LevelController : public eng::Component, public PlayerLevelLink, public Ca
   void ShowDlgPause() { input_.ShowDlgPause(); }
 
   // --- Relays ---------------------------------------------------------------------
-  void SoundPlay(const std::string& id) { relays_.SoundPlay(id); }
+  void SoundPlay(const std::string& id) override { relays_.SoundPlay(id); }
   void SoundLoopPlay(const std::string& id) { relays_.SoundLoopPlay(id); }
   void SoundLoopStop() override { relays_.SoundLoopStop(); }
   // The running level's own theme (the scene manager's next scene).
@@ -205,9 +209,9 @@ class LevelController : public eng::Component, public PlayerLevelLink, public Ca
   void ThemeMenuPlay() override { relays_.ThemeMenuPlay(); }
   void ThemeStop() { relays_.ThemeStop(); }
   void SubThemePlay(const std::string& id, bool loop) { relays_.SubThemePlay(id, loop); }
-  void SetBossLifeCount(int count) { relays_.SetBossLifeCount(count); }
-  void SetBossIcon(const std::string& iconId) { relays_.SetBossIcon(iconId); }
-  void BossPanelLifeActive(bool active) { relays_.BossPanelLifeActive(active); }
+  void SetBossLifeCount(int count) override { relays_.SetBossLifeCount(count); }
+  void SetBossIcon(const std::string& iconId) override { relays_.SetBossIcon(iconId); }
+  void BossPanelLifeActive(bool active) override { relays_.BossPanelLifeActive(active); }
 
   // --- Level progress (start-up part) ----------------------------------------------
   // Full life at the slot's maximum, shown on the life bar.
@@ -228,6 +232,11 @@ class LevelController : public eng::Component, public PlayerLevelLink, public Ca
   void GetPlotBox(MainConsts::PlotData plotItemType, MainConsts::LevelNames levelName,
                   const std::string& idIconItem) override;
   void LoadMap() override;
+  // The enemies' drops and the boss achievements (see EnemyLevelLink).
+  // STUB until the level's progress is built: they log, drop nothing and
+  // record nothing.
+  eng::GameObject* GetBonusObj() override;
+  void SetBossAchievements(const std::string& idBoss) override;
 
   // --- The parts' state, read-only (the tests read it) ------------------------------
   const LevelCheckpoints& Checkpoints() const { return checkpoints_; }
