@@ -72,6 +72,7 @@ void BossTest::TearDown() {
 eng::GameObject* BossTest::MakeInArena(const std::string& name, const std::string& object, float x, float y) {
   eng::SceneLoader::RegisterTemplateText(name, R"({"object": )" + object + "}");
   eng::GameObject* made = eng::Instantiate(eng::GetTemplate(name), arena);
+  made->setName(name);  // as a scene names it
   made->transform().setLocalPosition({x, y, 0});
   return made;
 }
