@@ -34,6 +34,17 @@ void RunWindowed(eng::Engine& engine, int frames) {
     }
   }
 }
+// Headless frames of exactly 1/60 s. Only the last one is drawn, and only
+// when a screenshot will show it; should the game quit early, the world as
+// it stands is drawn instead.
+void RunHeadless(eng::Engine& engine, eng::RenderSystem& render, int frames, bool screenshot) {
+  long long drawn = render.framesRendered();
+  for (int i = 0; i < frames && !engine.quitRequested(); ++i) {
+    if (screenshot && i == frames - 1) render.RequestFrame();
+    engine.RunFrame(1.0f / 60.0f);
+  }
+  if (screenshot && frames > 0 && render.framesRendered() == drawn) render.RenderNow();
+}
 }  // namespace
 
 int RunGame(const CommandLine& cmd) {
@@ -57,7 +68,7 @@ int RunGame(const CommandLine& cmd) {
   }
   if (!eng::LoadScene(scene)) return 1;
   if (cmd.headless) {
-    engine.RunFrames(cmd.frames < 0 ? 600 : cmd.frames);
+    RunHeadless(engine, render, cmd.frames < 0 ? 600 : cmd.frames, !cmd.screenshot.empty());
   } else {
     RunWindowed(engine, cmd.frames);
   }

@@ -20,20 +20,42 @@ Engine* g_current = nullptr;
 // scenes, in hierarchy pre-order (then by execution order when asked), taken
 // before the first call of a pass so that the pass may change the world.
 std::vector<Ref<Component>> SnapshotComponents(Engine::SceneSet& scenes, bool sortByOrder) {
-  std::vector<Ref<Component>> out;
+  // Sorted as plain (order, pointer) pairs: sorting the handles themselves
+  // moved a weak pointer per swap, a third of a headless frame.
+  struct Entry {
+    int order;
+    Component* component;
+  };
+  std::vector<Entry> found;
   // Roots sit in a scene, so below an active root an object's own flag is
   // all that decides: no walk up the ancestors for every object.
   scenes.VisitObjects([&](GameObject& o) {
     if (!o.activeSelf() || o.destroyed()) return SubtreeWalk::SkipChildren;
     for (auto& c : o.components())
-      if (c->enabled() && !c->destroyed()) out.emplace_back(c.get());
+      if (c->enabled() && !c->destroyed()) found.push_back({c->typeInfo().executionOrder, c.get()});
     return SubtreeWalk::Continue;
   });
   if (sortByOrder)
-    std::stable_sort(out.begin(), out.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
-      return a.raw()->typeInfo().executionOrder < b.raw()->typeInfo().executionOrder;
-    });
+    std::stable_sort(found.begin(), found.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
+  std::vector<Ref<Component>> out;
+  out.reserve(found.size());
+  for (const Entry& e : found) out.emplace_back(e.component);
   return out;
+}
+
+// A window's wall clock: milliseconds of real time since the engine began.
+std::function<double()> SteadyWallClock() {
+  auto start = std::chrono::steady_clock::now();
+  return [start] {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+}
+
+// A headless run's wall clock is its frame time (the unscaled time: 1/60 s
+// per frame), so what reads it (gate scrolls, credits, clip lengths) takes
+// the same frames on a fast machine and a slow one.
+std::function<double()> FrameTimeClock(const Engine::FrameClock& clock) {
+  return [&clock] { return clock.unscaledTime() * 1000.0; };
 }
 
 // The per-frame passes reach only started components that are still active
@@ -61,17 +83,7 @@ Engine::Engine(EngineConfig config)
   if (g_current) Log::Warning("a second engine replaces the current one");
   g_current = this;
   contentDir_ = config_.contentDir.empty() ? DefaultContentDir() : config_.contentDir;
-  if (config_.headless) {
-    // A headless frame stands for 1/60 s however long it takes to compute, so
-    // the wall clock follows the frames and a scripted run plays the same on
-    // every machine.
-    wallClock_ = [clock = clock_.get()] { return static_cast<double>(clock->frameCount()) * (1000.0 / 60.0); };
-    return;
-  }
-  auto start = std::chrono::steady_clock::now();
-  wallClock_ = [start] {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  };
+  wallClock_ = config_.headless ? FrameTimeClock(*clock_) : SteadyWallClock();
 }
 
 Engine::~Engine() {

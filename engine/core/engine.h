@@ -114,9 +114,8 @@ class Engine {
   // the object and hook names. Skips destroyed components.
   void SafeCall(Component& c, const char* hook, const std::function<void()>& fn);
 
-  // Tests: the wall clock behind Time::wallClockMilliseconds. By default a
-  // headless engine's clock advances exactly 1/60 s per frame (frame count
-  // times 1000/60 ms) and a windowed one's is the monotonic clock.
+  // The wall clock behind Time::wallClockMilliseconds: real time in a
+  // window, frame time headless; tests may set their own.
   void SetWallClock(std::function<double()> millis) { wallClock_ = std::move(millis); }
 
   // --- the engine's parts, used inside engine/core only ------------------

@@ -15,6 +15,37 @@
 
 namespace eng {
 
+namespace {
+// Caps on the rounds that work queued by the same work may take in one
+// flush: a Start that makes a component that makes another, or an OnDestroy
+// that destroys something that does the same, would otherwise never end.
+constexpr int kMaxStartRounds = 1000;
+constexpr int kMaxDestroyPasses = 100;
+constexpr size_t kNamedAtMost = 5;
+
+// "Type on 'object'" for a component, "'object'" for a game object.
+std::string Describe(const Object* o) {
+  if (!o) return "(gone)";
+  if (auto* c = dynamic_cast<const Component*>(o))
+    return c->typeInfo().name + " on '" + (c->gameObject() ? c->gameObject()->name() : "?") + "'";
+  if (auto* g = dynamic_cast<const GameObject*>(o)) return "'" + g->name() + "'";
+  return "an object";
+}
+const Object* Target(const Ref<Component>& r) { return r.raw(); }
+const Object* Target(const std::shared_ptr<Object>& o) { return o.get(); }
+
+// Logs that a flush gave up after `rounds` rounds of `what`, naming the
+// first few items left queued; they stay queued for the next flush.
+template <class Item>
+void LogCutOff(const char* what, int rounds, const char* action, const std::vector<Item>& left) {
+  std::string names;
+  for (size_t i = 0; i < left.size() && i < kNamedAtMost; ++i) names += (i ? ", " : "") + Describe(Target(left[i]));
+  if (left.size() > kNamedAtMost) names += " and " + std::to_string(left.size() - kNamedAtMost) + " more";
+  Log::Error("engine: stopped after " + std::to_string(rounds) + " " + what + "; " + action + " " + names +
+             " left for the next frame");
+}
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // Starts
 
@@ -38,7 +69,11 @@ std::unordered_map<const Component*, size_t> HierarchyPositions(Engine::SceneSet
 
 void Engine::Scheduler::FlushStarts(SceneSet& scenes) {
   // Starts may activate or create more components: repeat until none is due.
-  for (int guard = 0; !pendingStarts_.empty() && guard < 1000; ++guard) {
+  for (int guard = 0; !pendingStarts_.empty(); ++guard) {
+    if (guard == kMaxStartRounds) {
+      LogCutOff("Start rounds", kMaxStartRounds, "the Starts of", pendingStarts_);
+      return;
+    }
     auto position = HierarchyPositions(scenes);
     std::vector<Ref<Component>> batch;
     batch.swap(pendingStarts_);
@@ -186,7 +221,11 @@ void Engine::Scheduler::Destroy(Component& target, double delay) {
 }
 
 void Engine::Scheduler::FlushDestroyQueue() {
-  for (int guard = 0; !destroyQueue_.empty() && guard < 100; ++guard) {
+  for (int guard = 0; !destroyQueue_.empty(); ++guard) {
+    if (guard == kMaxDestroyPasses) {
+      LogCutOff("destroy passes", kMaxDestroyPasses, "finishing", destroyQueue_);
+      return;
+    }
     std::vector<std::shared_ptr<Object>> batch;
     batch.swap(destroyQueue_);
     for (auto& o : batch) Lifecycle::FinishDestroyed(*o);

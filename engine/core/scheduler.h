@@ -25,8 +25,9 @@ class Engine::Scheduler {
   void QueueStart(Component& c);
   // Runs the queued Starts by execution order, then hierarchy position in
   // scenes' find order; Starts that queue more are run in further rounds (at
-  // most 1000). A component inactive or disabled by then is skipped and
-  // queued again on its next OnEnable.
+  // most 1000: then an error names what is left, which stays queued). A
+  // component inactive or disabled by then is skipped and queued again on
+  // its next OnEnable.
   void FlushStarts(SceneSet& scenes);
 
   // --- Delayed calls ----------------------------------------------------------
@@ -53,7 +54,8 @@ class Engine::Scheduler {
   void Destroy(GameObject& target, double delay);
   void Destroy(Component& target, double delay);
   // Finishes everything destroyed so far (OnDisable, OnDestroy, detach),
-  // including what those calls destroy, in up to 100 rounds.
+  // including what those calls destroy, in up to 100 rounds (then an error
+  // names what is left, which stays queued for the next flush).
   void FlushDestroyQueue();
 
   // The delayed-calls step of the frame, in this order: the calls that are

@@ -19,9 +19,9 @@ class Time {
   // The frame rate the windowed loop aims for (the game sets 60).
   static int targetFrameRate();
   static void setTargetFrameRate(int fps);
-  // Milliseconds from a monotonic wall clock; in a headless run it advances
-  // exactly 1/60 s per frame. Injectable for tests through
-  // Engine::SetWallClock.
+  // Milliseconds from a monotonic wall clock; in a headless run the frame
+  // time instead (the unscaled time), so a headless run does not depend on
+  // the machine's speed. Injectable for tests through Engine::SetWallClock.
   static double wallClockMilliseconds();
 };
 

@@ -55,7 +55,9 @@ std::vector<GameObject*> AllObjectsInOrder(bool includeInactive) {
   std::vector<GameObject*> out;
   Scenes().VisitObjects([&](GameObject& o) {
     if (o.destroyed()) return SubtreeWalk::SkipChildren;
-    if (!includeInactive && !o.activeInHierarchy()) return SubtreeWalk::SkipChildren;
+    // Below an active root only the object's own flag decides: the walk
+    // skips the children of an inactive object.
+    if (!includeInactive && !o.activeSelf()) return SubtreeWalk::SkipChildren;
     out.push_back(&o);
     return SubtreeWalk::Continue;
   });

@@ -71,7 +71,7 @@ bool RenderSystem::OpenWindow() {
   }
   videoStarted_ = true;
   window_ = SDL_CreateWindow("Cat Islands", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!window_) {
     Log::Error(std::string("render: cannot open the window: ") + SDL_GetError());
     return false;
@@ -83,6 +83,8 @@ bool RenderSystem::OpenWindow() {
     Log::Error(std::string("render: no renderer for the window: ") + SDL_GetError());
     return false;
   }
+  SDL_RendererInfo info;
+  vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
   return true;
 }
 
@@ -180,6 +182,12 @@ bool RenderSystem::ScenesChanged() {
 void RenderSystem::AddLayer(std::weak_ptr<RenderLayer> layer) { layers_.push_back(std::move(layer)); }
 
 void RenderSystem::Render() {
+  if (!DrawsThisFrame()) return;
+  frameRequested_ = false;
+  RenderNow();
+}
+
+void RenderSystem::RenderNow() {
   FollowOutputSize();
   bool resized = FrameSize{width_, height_} != lastFrameSize_;
   lastFrameSize_ = {width_, height_};
@@ -226,10 +234,13 @@ void RenderSystem::DrawFrame() {
 }
 
 void RenderSystem::PresentToWindow() {
-  if (!frameTexture_) {  // no frame texture: the frame went straight to the window
-    SDL_RenderPresent(renderer_);
-    return;
-  }
+  if (frameTexture_) CopyFrameToWindow();  // else the frame went straight to the window
+  if (!windowShown_) ShowWindowWithFrame();
+  if (!vsync_) pacer_.WaitForSlot();
+  SDL_RenderPresent(renderer_);
+}
+
+void RenderSystem::CopyFrameToWindow() {
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -238,7 +249,18 @@ void RenderSystem::PresentToWindow() {
   SDL_Rect dst = LetterboxRect(width_, height_, ow, oh);
   SDL_SetTextureBlendMode(frameTexture_, SDL_BLENDMODE_NONE);
   SDL_RenderCopy(renderer_, frameTexture_, nullptr, &dst);
-  SDL_RenderPresent(renderer_);
+}
+
+void RenderSystem::ShowWindowWithFrame() {
+  // The renderer batches its commands and a GL driver may compile shaders
+  // and rasterise only when made to: reading one pixel back makes it finish
+  // the first frame now, so the window maps with the frame ready to present
+  // instead of standing empty while that work runs.
+  SDL_Rect one{0, 0, 1, 1};
+  Uint32 pixel = 0;
+  SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+  SDL_ShowWindow(window_);
+  windowShown_ = true;
 }
 
 bool RenderSystem::HandleWindowEvent(const SDL_Event& event) {

@@ -7,19 +7,26 @@
 //    pixel size (what the renderer really outputs, read every frame and on
 //    every window event), its shape followed between 5:4 and 16:9 and
 //    letterboxed outside that range (see FrameSizeForOutput). F11 and
-//    Alt+Enter toggle fullscreen (see HandleWindowEvent).
+//    Alt+Enter toggle fullscreen (see HandleWindowEvent). The window is made
+//    hidden and shown just before the first present, so the GL driver's
+//    start-up and the first scene's loading happen before it appears, not
+//    while it stands empty. Without vsync, presents are held to 60 a second
+//    (PresentPacer).
 //  - headless (EngineConfig::headless): a software renderer on a plain
 //    surface; nothing touches a display, and the surface is what
 //    SaveScreenshot writes.
-// Each frame: clear to the main camera's background, draw the SpriteRenderers
-// (sortingOrder, then hierarchy order), then the layers (UI canvases).
+// A drawn frame: clear to the main camera's background, draw the
+// SpriteRenderers (sortingOrder, then hierarchy order), then the layers (UI
+// canvases). A window draws every frame; headless, nobody looks at a frame
+// unless asked, so only requested frames are drawn (RequestFrame, RenderNow):
+// the software blending of a full frame costs far more than the game's logic.
 // The frame's size is what Platform::screenWidth/Height report, so cameras,
 // canvases and screen-fit rules read what is drawn.
 //
-// SVG sprites are rasterised at the size they are drawn: in the first frame
-// after the set of loaded scenes changes or the frame size changes, every
-// drawn sprite gets a raster for its size; in the frames between (play) only
-// sprites never drawn before do, and others use their nearest raster.
+// SVG sprites are rasterised at the size they are drawn: in the first drawn
+// frame after the set of loaded scenes changes or the frame size changes,
+// every drawn sprite gets a raster for its size; in the frames between (play)
+// only sprites never drawn before do, and others use their nearest raster.
 //
 // The system owns SDL video start-up; the input system owns event pumping and
 // offers each event to HandleWindowEvent through SdlEventHub.
@@ -30,6 +37,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/math.h"
 #include "engine/render/painter.h"
+#include "engine/render/present_pacer.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -72,8 +80,18 @@ class RenderSystem : public EngineSystem {
   RenderSystem();
   ~RenderSystem() override;
   int order() const override { return 1000; }
+  // Step 8 of the frame: draws when DrawsThisFrame, else does nothing.
   void Render() override;
   void Shutdown() override;
+
+  // True when this frame's Render draws: always in a window, headless only
+  // once RequestFrame asked for it.
+  bool DrawsThisFrame() const { return window_ || frameRequested_; }
+  // Headless: the next frame's Render draws (then the request is spent).
+  void RequestFrame() { frameRequested_ = true; }
+  // Draws the world as it is now, outside the frame loop (and presents it
+  // in a window); what screenshots and pixel reads see afterwards.
+  void RenderNow();
 
   bool headless() const { return !window_; }
   // The frame's size, in which cameras and canvases lay out. Sizes are
@@ -122,6 +140,9 @@ class RenderSystem : public EngineSystem {
   void RemakeWindowTarget();
   void DrawFrame();
   void PresentToWindow();
+  void CopyFrameToWindow();
+  // Once, before the first present: finishes the frame, then maps the window.
+  void ShowWindowWithFrame();
   void DestroyTargets();
   // Windowed: follows the renderer's output size; true when the frame changed.
   bool FollowOutputSize();
@@ -141,9 +162,13 @@ class RenderSystem : public EngineSystem {
   long long framesRendered_ = 0;
   int eventListener_ = -1;
   bool warnedNoCamera_ = false;
-  std::vector<const void*> lastScenes_;  // the loaded scenes the last frame saw
+  std::vector<const void*> lastScenes_;  // the loaded scenes the last drawn frame saw
   FrameSize lastFrameSize_;              // and its size
   int windowedWidth_ = 0, windowedHeight_ = 0;  // the window before fullscreen
+  bool frameRequested_ = false;
+  bool windowShown_ = false;
+  bool vsync_ = false;
+  PresentPacer pacer_;
 };
 
 }  // namespace eng

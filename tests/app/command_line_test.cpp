@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,20 @@ TEST(ExecutableTest, UnknownSceneExitsNonZeroWithAClearMessage) {
   std::string out;
   EXPECT_NE(RunGame("--headless --frames 5 --scene no_such_scene", out), 0);
   EXPECT_NE(out.find("unknown scene 'no_such_scene'"), std::string::npos) << out;
+}
+
+TEST(ExecutableTest, ScreenshotShowsTheLastFrameOfAHeadlessRun) {
+  // Headless frames are drawn only when looked at: a screenshot after no
+  // frame is the black start surface, after frames the drawn last one, whose
+  // text and images make a larger PNG than plain black.
+  std::string dir = ::testing::TempDir();
+  std::string blank = dir + "/exe_shot_blank.png", drawn = dir + "/exe_shot_drawn.png";
+  std::string out;
+  ASSERT_EQ(RunGame("--headless --frames 0 --scene ui_demo --screenshot " + blank, out), 0) << out;
+  ASSERT_EQ(RunGame("--headless --frames 5 --scene ui_demo --screenshot " + drawn, out), 0) << out;
+  EXPECT_GT(std::filesystem::file_size(drawn), std::filesystem::file_size(blank) + 1000);
+  std::remove(blank.c_str());
+  std::remove(drawn.c_str());
 }
 
 TEST(ExecutableTest, HelpListsTheOptions) {

@@ -8,10 +8,11 @@
 
 namespace eng::test {
 
-// A copy of the last frame with pixel access; frees itself.
+// A copy of the world drawn as it stands, with pixel access; frees itself.
+// Headless frames are not drawn unless asked, so the probe asks for one.
 class FrameProbe {
  public:
-  explicit FrameProbe(RenderSystem& r) : s_(r.CaptureFrame()) {}
+  explicit FrameProbe(RenderSystem& r) : s_((r.RenderNow(), r.CaptureFrame())) {}
   ~FrameProbe() {
     if (s_) SDL_FreeSurface(s_);
   }

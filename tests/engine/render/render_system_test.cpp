@@ -97,6 +97,7 @@ TEST_F(RenderSystemTest, ScreenshotIsAPngOfTheLastFrame) {
   LoadFixture();
   std::string path = ::testing::TempDir() + "/render_system_test_shot.png";
   std::remove(path.c_str());
+  render().RenderNow();
   ASSERT_TRUE(render().SaveScreenshot(path));
   SDL_Surface* png = IMG_Load(path.c_str());
   ASSERT_NE(png, nullptr);
@@ -114,6 +115,34 @@ TEST_F(RenderSystemTest, ScreenshotIsAPngOfTheLastFrame) {
 
   EXPECT_FALSE(render().SaveScreenshot("/no/such/folder/shot.png"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "/no/such/folder/shot.png"));
+}
+
+TEST_F(RenderSystemTest, HeadlessFramesAreDrawnOnlyWhenAskedFor) {
+  render().SetResolution(64, 36);
+  AddCamera();
+  Camera::main()->backgroundColor = {0, 0, 1, 1};
+  Frames(3);
+  EXPECT_FALSE(render().DrawsThisFrame());
+  EXPECT_EQ(render().framesRendered(), 0);
+  Pixel p;
+  ASSERT_TRUE(render().ReadPixel(10, 10, p));
+  EXPECT_EQ(p.b, 0);  // still the black start frame
+
+  // A request draws the next frame only.
+  render().RequestFrame();
+  EXPECT_TRUE(render().DrawsThisFrame());
+  Frames(3);
+  EXPECT_EQ(render().framesRendered(), 1);
+  ASSERT_TRUE(render().ReadPixel(10, 10, p));
+  EXPECT_EQ(p.b, 255);
+
+  // RenderNow draws the world as it stands, between frames.
+  Camera::main()->backgroundColor = {1, 0, 0, 1};
+  render().RenderNow();
+  EXPECT_EQ(render().framesRendered(), 2);
+  ASSERT_TRUE(render().ReadPixel(10, 10, p));
+  EXPECT_EQ(p.r, 255);
+  EXPECT_EQ(p.b, 0);
 }
 
 TEST_F(RenderSystemTest, HigherSortingOrderDrawsOnTopAndTiesFollowTheHierarchy) {

@@ -23,9 +23,6 @@ namespace robust_test {
 namespace {
 
 constexpr const char* kButtons[] = {"Left", "Right", "Up", "Down", "Jump", "Fire", "Select", "Start"};
-// 1280 x 720 divided by eight: the cameras and canvases see the game's aspect.
-constexpr int kDrawWidth = 160;
-constexpr int kDrawHeight = 90;
 
 // One frame's worth of monkey input, as script lines.
 class MonkeyFrames {
@@ -103,7 +100,6 @@ HeadlessRun::HeadlessRun(std::uint32_t randomSeed) : dataDir_(NewDataFolder()) {
   eng::Random::Seed(randomSeed);
   engine_ = std::make_unique<eng::Engine>(eng::EngineConfig{});
   engine_->GetSystem<eng::InputSystem>();
-  engine_->GetSystem<eng::RenderSystem>().SetResolution(kDrawWidth, kDrawHeight);
 }
 
 HeadlessRun::~HeadlessRun() {

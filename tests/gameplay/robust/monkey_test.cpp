@@ -15,17 +15,9 @@
 namespace robust_test {
 namespace {
 
-// Frames per scene. Headless frames still draw today (at the small size
-// HeadlessRun sets), which under the sanitizers costs enough that fewer
-// frames keep each scene well under a minute there. Once headless frames
-// skip drawing, raise kSanitizerFrames to kFrames.
-constexpr int kFrames = 20000;
-constexpr int kSanitizerFrames = 5000;
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kMonkeyFrames = kSanitizerFrames;
-#else
-constexpr int kMonkeyFrames = kFrames;
-#endif
+// Frames per scene. Headless frames draw nothing, so even under the
+// sanitizers a scene's 20,000 frames stay well under a minute.
+constexpr int kMonkeyFrames = 20000;
 constexpr std::uint32_t kSeed = 1;
 // How often the services object is counted.
 constexpr int kCheckEvery = 100;
