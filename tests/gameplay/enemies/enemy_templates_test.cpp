@@ -10,6 +10,7 @@
 #include "engine/physics/collider2d.h"
 #include "gameplay/projectiles/bullet_action.h"
 #include "gameplay/projectiles/element_value.h"
+#include "gameplay/projectiles/hit_effect_action.h"
 
 namespace enemy_test {
 namespace {
@@ -40,6 +41,18 @@ TEST_F(EnemyTemplates, BothHurtTheHeroAndTakeShots) {
   }
 }
 
+TEST_F(EnemyTemplates, TheShootersEffectsRemoveThemselves) {
+  auto* enemy = eng::GetTemplate("enemy_shooter")->GetComponent<EnemyActionCommon>();
+  for (eng::GameObject* sample : {enemy->hitEffectSample.get(), enemy->failEffectSample.get()}) {
+    ASSERT_NE(sample, nullptr);
+    SCOPED_TRACE(sample->name());
+    EXPECT_NE(sample->GetComponent<HitEffectAction>(), nullptr);
+    eng::Ref<eng::GameObject> effect = eng::Instantiate(sample, plane);
+    Seconds(0.5f);
+    EXPECT_FALSE(effect);
+  }
+}
+
 TEST_F(EnemyTemplates, TheShooterOpensToFireAndClosesAgain) {
   eng::GameObject* shooter = Make("enemy_shooter");
   auto* enemy = shooter->GetComponent<EnemyActionCommon>();
@@ -49,6 +62,7 @@ TEST_F(EnemyTemplates, TheShooterOpensToFireAndClosesAgain) {
   Steps(2);
   EXPECT_EQ(enemy->currentLifeCount, 3);
   EXPECT_EQ(level->Count("sound:fail_hit"), 1);
+  EXPECT_EQ(Live("effect_fail(Clone)"), 1);
 
   Seconds(0.6f);
   EXPECT_FALSE(enemy->isArmored);
