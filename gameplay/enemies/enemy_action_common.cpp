@@ -16,8 +16,6 @@ ENG_REGISTER_COMPONENT(EnemyActionCommon);
 
 namespace {
 
-constexpr const char* kTagDestroy = "destroy";
-constexpr const char* kTagPlayerDamage = "player_damage";
 constexpr const char* kBossIconPrefix = "boss_";
 constexpr const char* kSoundFailHit = "fail_hit";
 constexpr const char* kSoundDamage = "enemy_damage";
@@ -54,11 +52,11 @@ void EnemyActionCommon::OnTriggerEnter2D(eng::Collider2D* other) {
   // or a "destroy" border reached while falling, would run the death again.
   if (isDead || !other) return;
   eng::GameObject* shot = other->gameObject();
-  if (shot->CompareTag(kTagDestroy)) {
+  if (shot->CompareTag(ObjectTags::kDestroy)) {
     Dead();
     return;
   }
-  if (shot->CompareTag(kTagPlayerDamage)) HitByShot(*shot);
+  if (shot->CompareTag(ObjectTags::kPlayerDamage)) HitByShot(*shot);
 }
 
 void EnemyActionCommon::HitByShot(eng::GameObject& shot) {

@@ -74,12 +74,14 @@
 #include "gameplay/level/level_relays.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/player/player_level_link.h"
+#include "gameplay/scenery/hero_release_link.h"
 #include "services/common/main_consts.h"
 #include "services/models/model_ability.h"
 
 class LevelController : public eng::Component,
                         public PlayerLevelLink,
                         public CameraLevelLink,
+                        public HeroReleaseLink,
                         public EnemyLevelLink {
   ENG_COMPONENT(LevelController)
  public:
@@ -128,7 +130,9 @@ class LevelController : public eng::Component,
   // one hung), facing and hanging state; the old one is reset and parked
   // inactive under "50_plane" keeping its world placement, so a mirrored or
   // scaled hook cannot leave it mirrored or scaled. The ability model and the
-  // HUD follow. Switching to the current hero leaves it in place.
+  // HUD follow. Switching to the current hero leaves it in place. A living
+  // hero stunned by a hit hands the stun (its timer, invulnerability and
+  // input reaction) to the new one, whose own timer then ends it.
   void ChangeActivePlayer(int index) override { forms_.ChangeActivePlayer(index); }
   // By form: the ability model's index of form, when it has one.
   void ChangeActivePlayer(Abilitys form) { forms_.ChangeActivePlayer(form); }
@@ -175,8 +179,13 @@ class LevelController : public eng::Component,
   // child, or "50_plane"'s again, keeping its world position.
   void SetObjHook(eng::GameObject* hook) override { forms_.SetObjHook(hook); }
   eng::GameObject* GetObjHook() const { return forms_.objCurHook.get(); }
-  // A hook object going away: the hero hanging on it lets go.
+  // A hook object going away: the hero hanging on it lets go, and one still
+  // beneath it moves under "50_plane" (ReleasePlayerFrom).
   void HookDestroyed(eng::GameObject* hook) { forms_.HookDestroyed(hook); }
+  // A piece about to be hidden or destroyed: a hero that is obj or beneath it
+  // lets go, and if still beneath moves under "50_plane" keeping its world
+  // placement.
+  void ReleasePlayerFrom(eng::GameObject* obj) override { forms_.ReleasePlayerFrom(obj); }
   bool GetPressKey(const std::string& name) const { return input_.GetPressKey(name); }
   void ResetPressAxis() { input_.ResetPressAxis(); }
   // Runs action once after seconds of scaled time.

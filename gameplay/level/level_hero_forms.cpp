@@ -61,9 +61,11 @@ void LevelHeroForms::ChangeActivePlayer(int index) {
     camera->RemoveTarget(current);
     camera->AddTarget(target);
   }
+  // A dead hero is inactive already; only a living one hands its stun on.
+  const bool currentAlive = current->activeSelf();
   MoveIntoPlace(current, target);
   objCurrentPlayer = target;
-  PassStateOn(current->GetComponent<PlayerController>(), target->GetComponent<PlayerController>());
+  PassStateOn(current->GetComponent<PlayerController>(), target->GetComponent<PlayerController>(), currentAlive);
   ShowForm(index);
 }
 
@@ -91,7 +93,10 @@ void LevelHeroForms::MoveIntoPlace(eng::GameObject* oldHero, eng::GameObject* ne
   newHero->SetActive(true);
 }
 
-void LevelHeroForms::PassStateOn(PlayerController* oldHero, PlayerController* newHero) {
+// A hit turns the whole input model off and only the hit hero's timer turns
+// it on again; a switch during the stun (the car, the end of the ride) hands
+// that timer to the new form, or input would stay off for good.
+void LevelHeroForms::PassStateOn(PlayerController* oldHero, PlayerController* newHero, bool oldAlive) {
   if (!oldHero || !newHero) {
     Warn("a hero variant without a PlayerController; facing and hanging are not passed on");
     return;
@@ -99,6 +104,7 @@ void LevelHeroForms::PassStateOn(PlayerController* oldHero, PlayerController* ne
   const bool faceRight = oldHero->GetFaceRight();
   const bool hung = oldHero->GetHungState();
   ResetState(oldHero);
+  if (oldAlive && oldHero != newHero) oldHero->HandStunTo(*newHero);
   newHero->SetFaceRight(faceRight);
   newHero->SetHungState(hung);
 }
@@ -155,8 +161,36 @@ void LevelHeroForms::SetObjHook(eng::GameObject* hook) {
 
 void LevelHeroForms::HookDestroyed(eng::GameObject* hook) {
   // By identity: the hook may already count as destroyed when it reports.
-  if (!hook || objCurHook.raw() != hook) return;
-  if (PlayerController* hero = CurrentHero("HookDestroyed")) hero->SetHungState(false);
+  if (!hook) return;
+  if (objCurHook.raw() == hook)
+    if (PlayerController* hero = CurrentHero("HookDestroyed")) hero->SetHungState(false);
+  ReleasePlayerFrom(hook);
+}
+
+namespace {
+
+bool IsAtOrBeneath(const eng::GameObject* o, const eng::GameObject* ancestor) {
+  for (; o; o = o->parent())
+    if (o == ancestor) return true;
+  return false;
+}
+
+}  // namespace
+
+void LevelHeroForms::ReleasePlayerFrom(eng::GameObject* obj) {
+  if (!obj) return;
+  for (const auto* list : {&objAllPlayers, &objExtraPlayers})
+    for (const auto& hero : *list)
+      if (hero) ReleaseOne(hero.get(), obj);
+  if (IsAtOrBeneath(objCurHook.get(), obj)) objCurHook = nullptr;
+}
+
+void LevelHeroForms::ReleaseOne(eng::GameObject* hero, eng::GameObject* obj) {
+  if (!IsAtOrBeneath(hero, obj)) return;
+  auto* controller = hero->GetComponent<PlayerController>();
+  // Letting go hands the current hero back to "50_plane" through SetObjHook.
+  if (controller && controller->GetHungState() && hero == objCurrentPlayer.get()) controller->SetHungState(false);
+  if (hero != obj && IsAtOrBeneath(hero, obj)) hero->transform().SetParent(refs_.objScene.get(), true);
 }
 
 PlayerController* LevelHeroForms::CurrentHero(const char* step) const {

@@ -47,8 +47,14 @@ class LevelHeroForms {
   // The current hero becomes the hook's child (null: "50_plane"'s again),
   // keeping its world position.
   void SetObjHook(eng::GameObject* hook);
-  // A hook object going away: the hero hanging on it lets go.
+  // A hook object going away: the hero hanging on it lets go, and one still
+  // beneath it is saved (ReleasePlayerFrom).
   void HookDestroyed(eng::GameObject* hook);
+  // A piece of the level about to be hidden or destroyed: a hero variant that
+  // is obj or lives beneath it lets go of its hook, and one still beneath it
+  // (a form that never changes its hanging state, a carrier) moves under
+  // "50_plane" keeping its world placement.
+  void ReleasePlayerFrom(eng::GameObject* obj);
 
   // The controller of the current hero, or null (warning naming the step).
   PlayerController* CurrentHero(const char* step) const;
@@ -67,7 +73,8 @@ class LevelHeroForms {
   // The variant of index, or null with a warning.
   eng::GameObject* PlayerByIndex(int index) const;
   void MoveIntoPlace(eng::GameObject* oldHero, eng::GameObject* newHero);
-  void PassStateOn(PlayerController* oldHero, PlayerController* newHero);
+  void PassStateOn(PlayerController* oldHero, PlayerController* newHero, bool oldAlive);
+  void ReleaseOne(eng::GameObject* hero, eng::GameObject* obj);
   void ShowForm(int index);
 
   const LevelRefs& refs_;

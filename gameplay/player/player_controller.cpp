@@ -224,19 +224,6 @@ void PlayerController::SoundPlay(const std::string& id) {
   if (modelAudio) modelAudio->SoundPlay(id);
 }
 
-// --- Firing -----------------------------------------------------------------
-
-void PlayerController::PlayerUse() {
-  if (!inputReactionActive) return;
-  isUsePress = true;
-  SetHeadSurprise(false);
-}
-
-void PlayerController::PlayerUseEnd() {
-  isUsePress = false;
-  if (animatorPlayerTrunk && animatorPlayerTrunk->isInitialized()) animatorPlayerTrunk->SetBool(kFlagShot, false);
-}
-
 // --- Helpers ----------------------------------------------------------------
 
 bool PlayerController::IsGrounded() {

@@ -10,11 +10,11 @@
 //   Down   pressed SetDirectionVertical(-1)     released ReleaseDirectionVertical(up held, down held)
 //   Jump   pressed PlayerJump()
 //
-// What the hero does today: running, facing, the vertical control of flying
-// forms, hanging on hooks, jumping and dropping, and holding and releasing
-// Fire. It has no contacts yet: pickups, damage and death, the shot itself
-// and the cane's spring are not built. The effect samples, isAllowedDamage
-// and damageTime are kept for them and read by nothing until then.
+// What the hero does: running, facing, the vertical control of flying forms,
+// hanging on hooks, jumping and dropping (player_controller.cpp); pickups,
+// hazards with their knock-back and two timers, death, effects and firing
+// with energy (player_contacts.cpp). The cane form's spring is PlayerSpring
+// and PlayerDuckUse.
 //
 // Contracts:
 //   - ownRB and checkGround must be set on every form. A missing one is
@@ -41,6 +41,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/reflect.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/physics/collider2d.h"
+#include "gameplay/level/spawn_object.h"
 #include "gameplay/player/check_ground.h"
 #include "gameplay/player/player_hook.h"
 #include "gameplay/player/player_level_link.h"
@@ -75,6 +77,8 @@ class PlayerController : public eng::Component {
     t.method("AllowJump", &T::AllowJump);
     t.method("EndJumpDownState", &T::EndJumpDownState);
     t.method("SoundPlay", &T::SoundPlay);
+    t.method("EnergyMinus", &T::EnergyMinus);
+    t.method("ShotEnd", &T::ShotEnd);
   }
 
   // Names and numbers the hero's behaviour is built around.
@@ -89,6 +93,15 @@ class PlayerController : public eng::Component {
   static constexpr const char* kFlagSurprise = "surprise";      // head
   static constexpr const char* kFlagDamage = "damage";          // head
   static constexpr const char* kFlagShot = "shot";              // trunk
+  // Sounds of the contacts.
+  static constexpr const char* kSoundEnergy = "get_energy";
+  static constexpr const char* kSoundKit = "get_hp";
+  static constexpr const char* kSoundLifeUp = "get_hp_up";
+  static constexpr const char* kSoundCoin = "get_xk";
+  static constexpr const char* kSoundDamage = "player_damage";
+  static constexpr const char* kSubThemeAbility = "get_ability";
+  // The ride's variant index.
+  static constexpr int kRideIndex = 4;
 
   // --- Engine hooks -------------------------------------------------------------
   // SetReferences().
@@ -97,6 +110,13 @@ class PlayerController : public eng::Component {
   //   free:    PlayerMove(dirMove), PlayerVerMove(dirVer), PlayerHung(), PlayerJumpState()
   //   hanging: no movement; facing follows the sign of dirMove (0 keeps it).
   void Update() override;
+  // The damage timers (while invulnerable).
+  void FixedUpdate() override;
+  // Pickup dispatch by the touched object's tag; no test of input, damage or
+  // life state.
+  void OnTriggerEnter2D(eng::Collider2D* other) override;
+  // Damage rules, for every collider touched on every physics step.
+  void OnTriggerStay2D(eng::Collider2D* other) override;
 
   // --- References ---------------------------------------------------------------
   // objScene = "50_plane"; levelController = the PlayerLevelLink of
@@ -195,13 +215,63 @@ class PlayerController : public eng::Component {
   // The effect through ModelAudio; skipped without one.
   void SoundPlay(const std::string& id);
 
-  // --- Firing (the level's Fire handlers and its hero reset) --------------------
-  // Fire held: isUsePress = true and the head's surprise cleared (only while
-  // input reaction is on). No shot is fired yet.
+  // --- Pickups (player_contacts.cpp) ---------------------------------------------
+  // Each takes one item, with the amount of its ElementValue where it has
+  // one; an item missing the component its pickup reads is a warning naming
+  // it, and is left where it is.
+  //   EneryUp  energy of the current form; energy effect at the item; "get_energy"
+  //   AddLife  life; kit effect at the item; "get_hp"
+  //   AddMaxLife  maximum life (a life-up item), its spawn taken; kit effect at
+  //            the hero; "get_hp_up"
+  //   AddAbility  the box's AbilityBoxAction to the level; the ability sub-theme
+  //   GetPlotItem the item's PlotItemBox to the level, its spawn taken (objSpawn
+  //            names another anchor when set); the ability sub-theme
+  //   AddCoin  coins (isHiden for a hidden coin), its spawn taken; "get_xk"
+  //   SetCar   the car's SetMultiActiveObj applied, the car gone at the end of
+  //            the frame; the ride becomes the hero; the menu theme
+  // Every pickup but the car is destroyed at once.
+  void EneryUp(eng::GameObject* box);
+  void AddLife(eng::GameObject* box);
+  void AddMaxLife(eng::GameObject* box);
+  void AddAbility(eng::GameObject* box);
+  void GetPlotItem(eng::GameObject* box);
+  void AddCoin(eng::GameObject* box, bool isHiden);
+  void SetCar(eng::GameObject* colObj);
+
+  // --- Damage and death (player_contacts.cpp) ---------------------------------------
+  // A hit of obj's ElementValue. At 0 life: Dead(), nothing more. Otherwise:
+  // hit effect, input off for 0.4 s (the hero and the whole input model), the
+  // hero stopped and its held directions reset, invulnerable for 1 s, off its
+  // hook, head "damage", and pushed for one step backwards from its facing
+  // (20 sideways, 100 up for walking forms, 0 up for flying ones); "player_damage".
+  void SetDamage(eng::GameObject* obj_damage);
+  // Dead effect at the hero, the hero object inactive.
+  void Dead();
+  // A new instance of Sample at pos, unrotated, under "50_plane"; nothing
+  // (with a warning) when Sample is unset.
+  void StartEffect(eng::GameObject* Sample, eng::Vec3 pos);
+  // A stunned hero handing over to another form (a form switch during the
+  // stun): next takes damageTime, isAllowedDamage and inputReactionActive,
+  // so that its own timers end the stun; this one returns to rest with head
+  // "damage" off. Nothing when this hero is not stunned.
+  void HandStunTo(PlayerController& next);
+
+  // --- Firing (player_contacts.cpp) ---------------------------------------------
+  // Fire held (only while input reaction is on): isUsePress, TryShot, the
+  // head's surprise cleared.
   void PlayerUse();
   // Fire released: isUsePress = false; trunk "shot" = false when the trunk
   // animator is initialised.
   void PlayerUseEnd();
+  // Trunk "shot" = whether one energy can be paid. The trunk's shooting state
+  // raises its gun's events, which call EnergyMinus and ShotEnd.
+  void TryShot();
+  // Pays one energy; with Fire held and nothing left, "shot" goes off.
+  void EnergyMinus();
+  // End of a shot: with Fire held, TryShot again (repeat fire).
+  void ShotEnd();
+  void ThemeStop();
+  void SubThemePlay(const std::string& id, bool loop);
 
   // --- Scene-set fields -----------------------------------------------------------
   eng::Ref<eng::Animator> animatorPlayerTrunk;  // body and arms; flag "shot"
@@ -209,9 +279,7 @@ class PlayerController : public eng::Component {
   eng::Ref<eng::Animator> animatorPlayerHead;   // flags "surprise", "damage"; may be unset
   eng::Ref<CheckGround> checkGround;            // required
   eng::Ref<eng::GameObject> trFlip;             // pivot mirrored for facing; unset: never turns
-  // The four effect samples can be set by name from a scene file (none sets
-  // them yet) and are read by nothing yet: they are read once the hero's
-  // contacts and damage are built.
+  // Effects made by StartEffect; each one destroys itself when its clip ends.
   eng::Ref<eng::GameObject> hitEffectSample;
   eng::Ref<eng::GameObject> energyEffectSample;
   eng::Ref<eng::GameObject> kitEffectSample;
@@ -234,16 +302,26 @@ class PlayerController : public eng::Component {
   bool isHung = false;
   bool inputReactionActive = true;
   bool isUsePress = false;
-  bool isAllowedDamage = true;  // read by nothing yet: read once contacts and damage are built
+  bool isAllowedDamage = true;  // false for 1 s after a hit
   bool isAllowedJump = true;
   bool isAllowedHung = true;
   bool isHeadSurprise = false;
-  float damageTime = 0;  // read by nothing yet: read once contacts and damage are built
+  float damageTime = 0;  // seconds of game time since the last hit
   float dirMove = 0;   // accumulated horizontal input
   float dirVer = 0;    // 1 Up, -1 Down, 0 none
   bool isDirReset = false;
 
  private:
+  void DamageContact(eng::GameObject* obj);
+  void DamageTimers();
+  void PushBack();
+  void SetTrunkShot(bool shot);
+  void SetHeadDamage(bool on);
+  // The item's amount, or nothing with a warning naming the item.
+  bool ReadCount(eng::GameObject* item, int& count);
+  // The item's spawn takes it, when it has one (a warning when it has none).
+  void TakeSpawn(SpawnObject* spawn, eng::GameObject* item);
+  eng::Vec3 Position() const;
   bool IsGrounded();
   bool IsFlyingForm() const { return playerVerMaxSpeed != kNoVerticalControl; }
   bool CannotJump() const { return playerVerMaxSpeed > 0; }

@@ -34,6 +34,8 @@ inline constexpr const char* kGrixHeroMark = "obj_player_grix";
 inline constexpr const char* kCatRideMark = "player_cat";
 // The child of every hero form that is mirrored to turn it.
 inline constexpr const char* kPlayerFlip = "obj_player_flip";
+// Part of the name of a hidden coin, counted apart by the level.
+inline constexpr const char* kHiddenCoinMark = "coins_spawn_invis";
 
 }  // namespace ObjectNames
 
@@ -51,5 +53,26 @@ inline constexpr const char* kBox = "box";
 inline constexpr const char* kGroundPlatform = "ground_platform";
 // What the enemies and bosses are hit on; a bomb's blast looks for it.
 inline constexpr const char* kEnemyDamage = "enemy_damage";
+
+// Pickups, by what the hero does when it touches them.
+inline constexpr const char* kEnergy = "energy";
+inline constexpr const char* kKit = "kid";
+inline constexpr const char* kLifeUp = "life_up";
+inline constexpr const char* kAbilityBox = "ability_box";
+inline constexpr const char* kPlotBox = "plot_box";
+inline constexpr const char* kCoin = "coin";
+inline constexpr const char* kCar = "car";
+inline constexpr const char* kLevelEnd = "level_end";
+
+// What hurts the hero (kEnemyDamage too). "die" hurts even while the hero is
+// invulnerable.
+inline constexpr const char* kDie = "die";
+inline constexpr const char* kGroundDamage = "ground_damage";
+inline constexpr const char* kEnemyBullet = "enemy_bullet";
+
+// What hurts enemies: the hero's shots.
+inline constexpr const char* kPlayerDamage = "player_damage";
+// What kills an enemy at once (the camera's destroy border).
+inline constexpr const char* kDestroy = "destroy";
 
 }  // namespace ObjectTags

@@ -193,6 +193,8 @@ TEST_F(PlayerTemplatesTest, HeroAnimatorsCarryTheFlagsTheHeroSets) {
       {"player_legs", {PlayerController::kFlagWalk, PlayerController::kFlagJumpState, PlayerController::kFlagHungState}},
       {"player_trunk", {PlayerController::kFlagShot}},
       {"player_trunk_ufo", {PlayerController::kFlagShot}},
+      {"player_trunk_gun", {PlayerController::kFlagShot}},
+      {"player_trunk_cane", {PlayerController::kFlagShot}},
       {"player_head", {PlayerController::kFlagSurprise, PlayerController::kFlagDamage}},
       {"player_head_extra_0", {PlayerController::kFlagSurprise, PlayerController::kFlagDamage}},
       {"player_head_extra_1", {PlayerController::kFlagSurprise, PlayerController::kFlagDamage}},

@@ -1,0 +1,3 @@
+#include "gameplay/level/plot_item_box.h"
+
+ENG_REGISTER_COMPONENT(PlotItemBox);
