@@ -71,6 +71,7 @@
 #include "gameplay/camera/camera_controller2.h"
 #include "gameplay/camera/camera_level_link.h"
 #include "gameplay/level/dialog_level_link.h"
+#include "gameplay/enemies/enemy_level_link.h"
 #include "gameplay/level/bonus_data.h"
 #include "gameplay/level/level_checkpoints.h"
 #include "gameplay/level/level_drops.h"
@@ -92,7 +93,8 @@
 class LevelController : public eng::Component,
                         public PlayerLevelLink,
                         public CameraLevelLink,
-                        public HeroReleaseLink, public DialogLevelLink {
+                        public HeroReleaseLink, public DialogLevelLink,
+                        public EnemyLevelLink {
   ENG_COMPONENT(LevelController)
  public:
   using Abilitys = MainConsts::Abilitys;
@@ -161,7 +163,7 @@ class LevelController : public eng::Component,
   void SlideAbilityUp() { SlideAbility(+1); }
   void SlideAbilityDown() { SlideAbility(-1); }
   void AllowShowAbility(bool allow) override { forms_.isAllowShowAbility = allow; }
-  eng::GameObject* GetActivePlayer() const { return forms_.objCurrentPlayer.get(); }
+  eng::GameObject* GetActivePlayer() const override { return forms_.objCurrentPlayer.get(); }
   const std::vector<eng::Ref<eng::GameObject>>& GetAllPlayers() const { return forms_.objAllPlayers; }
   const std::vector<eng::Ref<eng::GameObject>>& GetExtraPlayers() const { return forms_.objExtraPlayers; }
   CameraController2* GetCamera() const { return refs_.cameraController.get(); }
@@ -193,7 +195,7 @@ class LevelController : public eng::Component,
   void CurrentPlayerDirReset() override;
   void PlayerHeadSurtrise();
   // Throws the hero off its hook: PlayerJumpDown, then SetHungState(false).
-  void PlayerJumpDown();
+  void PlayerJumpDown() override;
   // The hero grabs (hook) or leaves (null) a hook: it becomes the hook's
   // child, or "50_plane"'s again, keeping its world position.
   void SetObjHook(eng::GameObject* hook) override { forms_.SetObjHook(hook); }
@@ -228,7 +230,7 @@ class LevelController : public eng::Component,
   void ShowDlgPause() { input_.ShowDlgPause(); }
 
   // --- Relays ---------------------------------------------------------------------
-  void SoundPlay(const std::string& id) { relays_.SoundPlay(id); }
+  void SoundPlay(const std::string& id) override { relays_.SoundPlay(id); }
   void SoundLoopPlay(const std::string& id) { relays_.SoundLoopPlay(id); }
   void SoundLoopStop() override { relays_.SoundLoopStop(); }
   // The running level's own theme (the scene manager's next scene).
@@ -237,9 +239,9 @@ class LevelController : public eng::Component,
   void ThemeMenuPlay() override { relays_.ThemeMenuPlay(); }
   void ThemeStop() { relays_.ThemeStop(); }
   void SubThemePlay(const std::string& id, bool loop) { relays_.SubThemePlay(id, loop); }
-  void SetBossLifeCount(int count) { relays_.SetBossLifeCount(count); }
-  void SetBossIcon(const std::string& iconId) { relays_.SetBossIcon(iconId); }
-  void BossPanelLifeActive(bool active) { relays_.BossPanelLifeActive(active); }
+  void SetBossLifeCount(int count) override { relays_.SetBossLifeCount(count); }
+  void SetBossIcon(const std::string& iconId) override { relays_.SetBossIcon(iconId); }
+  void BossPanelLifeActive(bool active) override { relays_.BossPanelLifeActive(active); }
 
   // --- Level progress ------------------------------------------------------------
   // Full life at the slot's maximum, shown on the life bar.
@@ -274,9 +276,9 @@ class LevelController : public eng::Component,
   // Input on, then the map.
   void SetPlotBoxEnd();
   // A dying enemy's drop: a template or null (see LevelDrops).
-  eng::GameObject* GetBonusObj() const { return drops_.GetBonusObj(); }
+  eng::GameObject* GetBonusObj() override { return drops_.GetBonusObj(); }
   // Every enemy's death, with its boss icon id.
-  void SetBossAchievements(const std::string& idBoss) { rewards_.SetBossAchievements(idBoss); }
+  void SetBossAchievements(const std::string& idBoss) override { rewards_.SetBossAchievements(idBoss); }
 
   // --- Exits (see LevelExits: a refused one changes nothing) ---------------------
   void LoadMap() override { exits_.LoadMap(); }

@@ -84,4 +84,9 @@ inline constexpr const char* kDie = "die";
 inline constexpr const char* kGroundDamage = "ground_damage";
 inline constexpr const char* kEnemyBullet = "enemy_bullet";
 
+// What hurts enemies: the hero's shots.
+inline constexpr const char* kPlayerDamage = "player_damage";
+// What kills an enemy at once (the camera's destroy border).
+inline constexpr const char* kDestroy = "destroy";
+
 }  // namespace ObjectTags
