@@ -42,11 +42,13 @@ bool IsDevelopmentScene(const fs::path& file) {
   return name == "empty" || (name.size() > 5 && name.compare(name.size() - 5, 5, "_demo") == 0);
 }
 
-// Every string value of a "sprite" field, at any depth (components, icons).
+// Every string value of a "sprite" field, at any depth (components, icons),
+// and of a "sprFrame" field (the pictures of the frame cut scenes).
 void CollectSpriteFields(const Json& j, std::vector<std::string>& out) {
   if (j.is_object()) {
     for (auto it = j.begin(); it != j.end(); ++it) {
-      if (it.key() == "sprite" && it.value().is_string()) out.push_back(it.value().get<std::string>());
+      const bool spriteField = it.key() == "sprite" || it.key() == "sprFrame";
+      if (spriteField && it.value().is_string()) out.push_back(it.value().get<std::string>());
       else CollectSpriteFields(it.value(), out);
     }
   } else if (j.is_array()) {
