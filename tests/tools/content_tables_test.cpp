@@ -170,6 +170,44 @@ TEST(TextTable, IntroAndOutroPhrasesRunWithoutGaps) {
   EXPECT_GE(CountLeadingPhrases(ids, "outro"), 14);
 }
 
+// The component of a scene that carries allFrames (the cut scene's controller),
+// searched at any depth; null when there is none.
+const Json* FrameController(const Json& j) {
+  if (j.is_object()) {
+    if (j.contains("allFrames")) return &j;
+    for (const auto& item : j.items())
+      if (const Json* found = FrameController(item.value())) return found;
+  } else if (j.is_array()) {
+    for (const Json& e : j)
+      if (const Json* found = FrameController(e)) return found;
+  }
+  return nullptr;
+}
+
+TEST(TextTable, FrameCutScenesHaveOnePhrasePerFrameAndKnownSpeakers) {
+  const std::set<std::string> ids = TextIds();
+  std::set<std::string> icons;
+  for (const Json& entry : Entries(ReadJson(kContent / "icons" / "icons.json"), "iconList"))
+    icons.insert(StringField(entry, "name"));
+  struct CutScene {
+    const char* scene;
+    std::size_t frames;
+  };
+  for (const CutScene& cut : {CutScene{"intro", 8}, CutScene{"outro", 15}}) {
+    const Json scene = ReadJson(kContent / "scenes" / (std::string(cut.scene) + ".json"));
+    const Json* controller = FrameController(scene);
+    ASSERT_NE(controller, nullptr) << cut.scene;
+    const Json& frames = (*controller)["allFrames"];
+    const std::string textId = StringField(*controller, "textID");
+    EXPECT_EQ(textId, cut.scene);
+    EXPECT_EQ(frames.size(), cut.frames) << cut.scene;
+    EXPECT_EQ(static_cast<std::size_t>(CountLeadingPhrases(ids, textId)), frames.size())
+        << cut.scene << ": a frame without its phrase shows the text id, a phrase without a frame is never seen";
+    for (const Json& frame : frames)
+      EXPECT_TRUE(icons.count(StringField(frame, "iconId"))) << cut.scene << ": " << frame.dump();
+  }
+}
+
 TEST(TextTable, CreditRowsAreFoundAndKeepTheirKindInEveryLanguage) {
   const std::vector<std::string> parts = {"int_credits_qj_c", "int_credits_jx_c", "int_credits_qj_ex",
                                           "int_credits_jx_ex"};

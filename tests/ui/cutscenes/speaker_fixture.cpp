@@ -87,6 +87,11 @@ void SpeakerTest::LoadScene(const std::string& runningScene, const std::string& 
   Frame();
 }
 
+void SpeakerTest::LoadContentScene(const std::string& scene) {
+  ASSERT_NE(eng::LoadScene(scene), nullptr);
+  Frame();
+}
+
 void SpeakerTest::Tap(const std::string& button) {
   auto& buttons = engine().GetSystem<eng::InputSystem>().virtualButtons();
   buttons.Press(button);

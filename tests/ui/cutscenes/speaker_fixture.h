@@ -23,6 +23,9 @@ class SpeakerTest : public eng::test::EngineTest {
   // separated), then runs its first frame.
   void LoadScene(const std::string& runningScene, const std::string& phrases, const std::string& canvasChildren = "");
 
+  // Loads a shipped scene from content/ and runs its first frame.
+  void LoadContentScene(const std::string& scene);
+
   void Tap(const std::string& button);
   void Frame() { Frames(1); }
 
