@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "engine/core/transform.h"
 #include "services/common/main_consts.h"
 #include "services/common/object_names.h"
 #include "services/common/scene_lookup.h"
 #include "ui/dialogs/typed_text.h"
+#include "ui/dialogs/ui_placement.h"
 
 ENG_REGISTER_COMPONENT(DlgCharacter);
 
@@ -28,7 +28,8 @@ void DlgCharacter::Start() {
   isInIntro = running == MainConsts::LevelNames::intro || running == MainConsts::LevelNames::outro;
   if (!isInIntro) {
     modelInput = Service<ModelInput>("ModelInput");
-    transform().setPosition({0, 0, 0});
+    // Laid out aside in the scene files; in a level it sits at its canvas's centre.
+    UiPlacement::SetLocalXY(*gameObject(), 0, 0);
   }
   Init();
 }

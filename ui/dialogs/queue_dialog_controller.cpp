@@ -29,7 +29,7 @@ T* DialogOn(const char* objectName) {
 
 const std::vector<std::string>& QueueDialogController::LaterDialogNames() {
   static const std::vector<std::string> names{"dlg_control", "dlg_setup_input", "dlg_lang",
-                                              "dlg_audio",   "dlg_credits",     "dlg_character"};
+                                              "dlg_audio",   "dlg_credits"};
   return names;
 }
 
@@ -50,9 +50,7 @@ void QueueDialogController::FindLevelDialogs() {
   dlgAbility = DialogOn<DlgAbility>(Names::kDlgAbility);
   dlgFail = DialogOn<DlgFail>(Names::kDlgFail);
   dlgCatscene = DialogOn<DlgCatscene>(Names::kDlgCatscene);
-  // Not every level holds a speaker yet: its absence is named among the later
-  // dialogs, not warned about twice.
-  if (eng::GameObject* speaker = eng::Find(Names::kDlgCharacter)) dlgCharacter = speaker->GetComponent<DlgCharacter>();
+  dlgCharacter = DialogOn<DlgCharacter>(Names::kDlgCharacter);
 }
 
 void QueueDialogController::FindCommonDialogs() {
