@@ -33,6 +33,8 @@ inline constexpr const char* kDlgFail = "dlg_fail";
 inline constexpr const char* kDlgSure = "dlg_sure";
 inline constexpr const char* kDlgCatscene = "dlg_catscene";
 inline constexpr const char* kDlgSettings = "dlg_settings";
+// The menu's save-slot dialog.
+inline constexpr const char* kDlgSlots = "dlg_slots";
 // The on-screen controls, hidden while the pause and ability dialogs show.
 inline constexpr const char* kControlButtons = "ControlButtons";
 // The form picker's energy bars, children of each of its rows.
