@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/platform/platform.h"
 #include "gameplay/scenery/animation_events.h"
 #include "services/common/object_names.h"
 #include "services/common/scene_lookup.h"
@@ -52,6 +53,7 @@ void MenuController::FindServices() {
 
 void MenuController::Init() {
   if (konamiSceneObj) konamiSceneObj->SetActive(false);
+  if (quitIcon && eng::Platform::isMobile()) quitIcon->SetActive(false);
   if (!DetectorOn()) SetLogoChina();
   AddRows();
   if (DetectorOn()) SubscribeDetector(true);

@@ -52,6 +52,7 @@ class MenuController : public eng::Component {
     t.field("trMainDialog", &T::trMainDialog);
     t.field("mainDialogPosX", &T::mainDialogPosX);
     t.field("konamiSceneObj", &T::konamiSceneObj);
+    t.field("quitIcon", &T::quitIcon);
     t.method("TryExit", &T::TryExit);
     t.method("Quit", &T::Quit);
     t.method("GlucEnd", &T::GlucEnd);
@@ -94,6 +95,8 @@ class MenuController : public eng::Component {
   eng::Ref<eng::GameObject> trMainDialog;
   float mainDialogPosX = 0;
   eng::Ref<eng::GameObject> konamiSceneObj;
+  // The clickable quit icon (TryExit); hidden on phones, which have no quit.
+  eng::Ref<eng::GameObject> quitIcon;
 
   // --- Found at the start step ------------------------------------------------------
   eng::Ref<DialogCommon> ownDlg;
