@@ -25,6 +25,8 @@ class AbilityPanelView {
   virtual void UpdateAbility(int index) = 0;
   // Special form index: 0 the car_ufo ride, 1 grix.
   virtual void SetSpecialAbility(int index) = 0;
+  // The current form's energy (0 shows an unlimited form's empty bar).
+  virtual void SetProgressBar(int count) = 0;
 };
 
 // The boss's icon and life bar ("pnl_boss_lifebar").

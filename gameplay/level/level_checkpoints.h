@@ -5,8 +5,8 @@
 // Every load of the level, restarts included, begins at the checkpoint the
 // scene manager remembers (by name), else at the scene-set beginCheckpoint;
 // the view block is that checkpoint's own one when it names one, else the
-// scene-set startViewBlock. The checkpoints touched during play are not
-// built yet.
+// scene-set startViewBlock. A checkpoint touched during play (its
+// CheckPointAction) becomes the current one through SetCurrentCheckpoint.
 //
 // A part of the level controller, which owns it and calls it from its public
 // methods of the same names.

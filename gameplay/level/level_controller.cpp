@@ -13,7 +13,11 @@ LevelController::LevelController()
       checkpoints_(refs_, forms_, beginCheckpoint, startViewBlock),
       input_(*this, refs_, forms_),
       relays_(refs_),
-      progress_(refs_) {
+      progress_(refs_),
+      spawns_(refs_),
+      rewards_(refs_, forms_, checkpoints_, input_, beginCheckpoint),
+      exits_(refs_, [this] { CurrentPlayerResetState(); }),
+      drops_(*this, bonusList) {
   // Raising the event must never find it empty.
   OnPlayerDead.Subscribe("level_controller_default", [] {});
 }
@@ -43,7 +47,7 @@ void LevelController::Init() {
 
 void LevelController::SetDefault() {
   forms_.HideAll();
-  if (refs_.catSceneAbi) refs_.catSceneAbi->SetActive(false);
+  if (refs_.catSceneAbi) refs_.catSceneAbi->gameObject()->SetActive(false);
 }
 
 // --- Play state ----------------------------------------------------------------------
@@ -75,44 +79,90 @@ void LevelController::DoAfterDelay(float seconds, std::function<void()> action) 
 
 void LevelController::LogTrace(const std::string& text) const { LevelLog::Trace(text); }
 
-// --- Counters, rewards and exits the hero calls ----------------------------
-// STUB until the level's progress is built: each logs what it was asked and
-// changes nothing, so a hero that touches something does no harm.
+// --- Counters --------------------------------------------------------------------
 
 int LevelController::TryChangeLifeCount(int delta) {
-  LogTrace("TryChangeLifeCount " + std::to_string(delta) + " (not built yet)");
-  return progress_.playerLifeCount;
+  if (isPlayerDead) return 0;
+  const int life = progress_.ChangeLife(delta);
+  if (life == 0) PlayerDead();
+  progress_.ShowLife(false);
+  return life;
+}
+
+void LevelController::PlayerDead() {
+  isPlayerDead = true;
+  SetInputActive(false);
+  CurrentPlayerResetState();
+  eng::Time::setTimeScale(kDeathTimeScale);
+  OnPlayerDead.Raise();
+  // The fail dialog plays the fail theme and restarts the level after the
+  // delay, without stopping time. A level without a dialog stack still
+  // restarts, after the same delay.
+  if (DialogStackLink* dialogs = refs_.queueDlg.get()) {
+    dialogs->ShowDlgFail(kFailRestartDelay, Step(&LevelController::RestartLevel), false);
+  } else {
+    LevelLog::Warn("no dialog stack on \"queue_controller\"; the level restarts without the fail dialog");
+    Invoke("RestartLevel", kFailRestartDelay);
+  }
 }
 
 int LevelController::TryChangeMaxLifeCount(int delta, bool isLifeUpItem) {
-  LogTrace("TryChangeMaxLifeCount " + std::to_string(delta) + " (not built yet)");
-  return progress_.playerLifeMaxCount;
+  return progress_.TryChangeMaxLifeCount(delta, isLifeUpItem);
 }
 
 bool LevelController::TryChangeCoinsCount(int delta, bool isHiden) {
-  LogTrace("TryChangeCoinsCount " + std::to_string(delta) + " (not built yet)");
-  return false;
+  return progress_.TryChangeCoinsCount(delta, isHiden);
 }
 
 bool LevelController::TryChangeEnergyCurrentAbility(int delta) {
-  LogTrace("TryChangeEnergyCurrentAbility " + std::to_string(delta) + " (not built yet)");
-  return false;
+  return progress_.TryChangeEnergyCurrentAbility(delta);
 }
 
-bool LevelController::AllowChangeEnergyCurrent(int delta) const { return false; }
+bool LevelController::AllowChangeEnergyCurrent(int delta) const { return progress_.AllowChangeEnergyCurrent(delta); }
 
-void LevelController::AddAbility(Abilitys form, const std::string& nameBossSpawn,
-                                 MainConsts::LevelNames levelName) {
-  LogTrace("AddAbility (not built yet)");
+// --- Rewards ---------------------------------------------------------------------
+
+void LevelController::AddAbility(Abilitys form, const std::string& nameBossSpawn, MainConsts::LevelNames levelName) {
+  rewards_.AddAbility(form, nameBossSpawn, levelName, Step(&LevelController::AddAbilityEnd));
+  if (form != Abilitys::none) return;
+  // No reward scene plays for none, so nothing would switch input on again.
+  LevelLog::Warn("an ability box with the form none unlocks nothing; input is switched back on");
+  SetInputActive(true);
+}
+
+void LevelController::AddAbilityEnd() {
+  SetInputActive(true);
+  LoadMap();
 }
 
 void LevelController::GetPlotBox(MainConsts::PlotData plotItemType, MainConsts::LevelNames levelName,
                                  const std::string& idIconItem) {
-  LogTrace("GetPlotBox (not built yet)");
+  rewards_.GetPlotBox(plotItemType, levelName, idIconItem, Step(&LevelController::SetPlotBoxEnd));
 }
 
-void LevelController::LoadMap() { LogTrace("LoadMap (not built yet)"); }
+void LevelController::SetPlotBoxEnd() {
+  SetInputActive(true);
+  LoadMap();
+}
 
-void LevelController::RestartLevel() { LogTrace("RestartLevel (not built yet)"); }
+std::function<void()> LevelController::Step(void (LevelController::*method)()) {
+  eng::Ref<LevelController> self(this);
+  return [self, method] {
+    if (LevelController* level = self.get()) (level->*method)();
+  };
+}
 
-void LevelController::LoadMenu() { LogTrace("LoadMenu (not built yet)"); }
+// --- The end of the game -----------------------------------------------------------
+
+void LevelController::GameOver() {
+  // Its own call, not the pickup's: input stays off until the outro.
+  rewards_.AddAbility(Abilitys::none, "", MainConsts::LevelNames::big_island, {});
+  // The cut-scene cover blocks every button until the outro.
+  if (DialogStackLink* dialogs = refs_.queueDlg.get()) dialogs->ShowDlgCatscene({});
+  Invoke("GameOverEnd", kGameOverDelay);
+}
+
+void LevelController::GameOverEnd() {
+  if (DialogStackLink* dialogs = refs_.queueDlg.get()) dialogs->HideDlgCatscene(false);
+  LoadOutro();
+}

@@ -28,7 +28,13 @@
 //   LevelCheckpoints the start (and restart) checkpoint and view block;
 //   LevelInputLayer  the level's handler layer and the button handlers;
 //   LevelRelays      audio and boss bar calls passed on;
-//   LevelProgress    the counters as the start step loads them.
+//   LevelProgress    the counters: life, maximum life, coins, energy;
+//   LevelSpawns      which spawns show at the start;
+//   LevelRewards     the ability and story boxes, their achievements;
+//   LevelExits       the ways out: map, menu, outro, restart;
+//   LevelDrops       the enemies' drop table.
+// The death step and the final GameOver are the controller's own, since they
+// schedule its delayed steps by name.
 //
 // Hero variant index: see level_hero_forms.h (0..3 the four forms, 4 the
 // car_ufo ride, 5 the grix form).
@@ -49,10 +55,8 @@
 // dialog stack on "queue_controller" (its DialogStackLink); the dialogs reach
 // the controller as their DialogLevelLink.
 //
-// Not built yet (marked "to be completed" where they are called): the achievement
-// rules, the reward cut scene (a plain object for now), spawns, and the
-// counters' changes during play, the checkpoints touched during play, the
-// rewards and every exit of the level.
+// Not built yet (marked "to be completed" where they are called): the
+// achievement rules.
 #include <functional>
 #include <memory>
 #include <string>
@@ -67,14 +71,19 @@
 #include "gameplay/camera/camera_controller2.h"
 #include "gameplay/camera/camera_level_link.h"
 #include "gameplay/level/dialog_level_link.h"
+#include "gameplay/enemies/enemy_level_link.h"
 #include "gameplay/level/bonus_data.h"
 #include "gameplay/level/level_checkpoints.h"
+#include "gameplay/level/level_drops.h"
+#include "gameplay/level/level_exits.h"
 #include "gameplay/level/level_hero_forms.h"
 #include "gameplay/level/level_input_layer.h"
 #include "gameplay/level/level_order.h"
 #include "gameplay/level/level_progress.h"
 #include "gameplay/level/level_refs.h"
 #include "gameplay/level/level_relays.h"
+#include "gameplay/level/level_rewards.h"
+#include "gameplay/level/level_spawns.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/player/player_level_link.h"
 #include "gameplay/scenery/hero_release_link.h"
@@ -84,7 +93,8 @@
 class LevelController : public eng::Component,
                         public PlayerLevelLink,
                         public CameraLevelLink,
-                        public HeroReleaseLink, public DialogLevelLink {
+                        public HeroReleaseLink, public DialogLevelLink,
+                        public EnemyLevelLink {
   ENG_COMPONENT(LevelController)
  public:
   using Abilitys = MainConsts::Abilitys;
@@ -112,6 +122,15 @@ class LevelController : public eng::Component,
     t.method("SoundPlay", &T::SoundPlay);
     t.method("SoundLoopPlay", &T::SoundLoopPlay);
     t.method("SoundLoopStop", &T::SoundLoopStop);
+    t.method("AddAbilityEnd", &T::AddAbilityEnd);
+    t.method("SetPlotBoxEnd", &T::SetPlotBoxEnd);
+    t.method("SetBossAchievements", &T::SetBossAchievements);
+    t.method("LoadMap", &T::LoadMap);
+    t.method("LoadMenu", &T::LoadMenu);
+    t.method("LoadOutro", &T::LoadOutro);
+    t.method("RestartLevel", &T::RestartLevel);
+    t.method("GameOver", &T::GameOver);
+    t.method("GameOverEnd", &T::GameOverEnd);
     t.executionOrder(LevelOrder::Controller);
   }
 
@@ -144,7 +163,7 @@ class LevelController : public eng::Component,
   void SlideAbilityUp() { SlideAbility(+1); }
   void SlideAbilityDown() { SlideAbility(-1); }
   void AllowShowAbility(bool allow) override { forms_.isAllowShowAbility = allow; }
-  eng::GameObject* GetActivePlayer() const { return forms_.objCurrentPlayer.get(); }
+  eng::GameObject* GetActivePlayer() const override { return forms_.objCurrentPlayer.get(); }
   const std::vector<eng::Ref<eng::GameObject>>& GetAllPlayers() const { return forms_.objAllPlayers; }
   const std::vector<eng::Ref<eng::GameObject>>& GetExtraPlayers() const { return forms_.objExtraPlayers; }
   CameraController2* GetCamera() const { return refs_.cameraController.get(); }
@@ -176,7 +195,7 @@ class LevelController : public eng::Component,
   void CurrentPlayerDirReset() override;
   void PlayerHeadSurtrise();
   // Throws the hero off its hook: PlayerJumpDown, then SetHungState(false).
-  void PlayerJumpDown();
+  void PlayerJumpDown() override;
   // The hero grabs (hook) or leaves (null) a hook: it becomes the hook's
   // child, or "50_plane"'s again, keeping its world position.
   void SetObjHook(eng::GameObject* hook) override { forms_.SetObjHook(hook); }
@@ -211,7 +230,7 @@ class LevelController : public eng::Component,
   void ShowDlgPause() { input_.ShowDlgPause(); }
 
   // --- Relays ---------------------------------------------------------------------
-  void SoundPlay(const std::string& id) { relays_.SoundPlay(id); }
+  void SoundPlay(const std::string& id) override { relays_.SoundPlay(id); }
   void SoundLoopPlay(const std::string& id) { relays_.SoundLoopPlay(id); }
   void SoundLoopStop() override { relays_.SoundLoopStop(); }
   // The running level's own theme (the scene manager's next scene).
@@ -220,38 +239,68 @@ class LevelController : public eng::Component,
   void ThemeMenuPlay() override { relays_.ThemeMenuPlay(); }
   void ThemeStop() { relays_.ThemeStop(); }
   void SubThemePlay(const std::string& id, bool loop) { relays_.SubThemePlay(id, loop); }
-  void SetBossLifeCount(int count) { relays_.SetBossLifeCount(count); }
-  void SetBossIcon(const std::string& iconId) { relays_.SetBossIcon(iconId); }
-  void BossPanelLifeActive(bool active) { relays_.BossPanelLifeActive(active); }
+  void SetBossLifeCount(int count) override { relays_.SetBossLifeCount(count); }
+  void SetBossIcon(const std::string& iconId) override { relays_.SetBossIcon(iconId); }
+  void BossPanelLifeActive(bool active) override { relays_.BossPanelLifeActive(active); }
 
-  // --- Level progress (start-up part) ----------------------------------------------
+  // --- Level progress ------------------------------------------------------------
   // Full life at the slot's maximum, shown on the life bar.
   void LoadPlayerLife() { progress_.LoadPlayerLife(); }
   // The slot's coin counts, shown on the coin counter.
   void LoadPlayerCoin() { progress_.LoadPlayerCoin(); }
-  // Hides or makes the level's spawns (to be completed).
-  void CheckSpawns() { progress_.CheckSpawns(); }
+  // Hides the level's taken spawns and shows (or makes) the others.
+  void CheckSpawns() { spawns_.CheckSpawns(); }
 
-  // The counters, rewards and exits the hero calls (see PlayerLevelLink).
-  // STUB: they log and change nothing until the level's progress is built.
+  // The counters (see LevelProgress for the rules). A life change that
+  // leaves 0 is the hero's death: input off, the hero stopped, time at 0.7,
+  // OnPlayerDead raised once, and the level restarts at the last checkpoint
+  // after kFailRestartDelay seconds of scaled time. After the death every
+  // life change returns 0 and changes nothing.
   int TryChangeLifeCount(int delta) override;
   int TryChangeMaxLifeCount(int delta, bool isLifeUpItem) override;
+  // Every 50 coins buy a point of maximum life; false (nothing changes)
+  // when the count would fall below 0.
   bool TryChangeCoinsCount(int delta, bool isHiden) override;
   bool TryChangeEnergyCurrentAbility(int delta) override;
   bool AllowChangeEnergyCurrent(int delta) const override;
+
+  // The ability box (see LevelRewards); its reward scene ends in
+  // AddAbilityEnd. A box with `none` plays no scene: a warning, and input
+  // comes back on so the hero can go on.
   void AddAbility(Abilitys form, const std::string& nameBossSpawn, MainConsts::LevelNames levelName) override;
+  // Input on, then the map.
+  void AddAbilityEnd();
+  // A story box; its reward scene ends in SetPlotBoxEnd.
   void GetPlotBox(MainConsts::PlotData plotItemType, MainConsts::LevelNames levelName,
                   const std::string& idIconItem) override;
-  void LoadMap() override;
-  // The pause dialog's other ways out (see DialogLevelLink).
-  // STUB: they log and stay until the level's exits are built.
-  void RestartLevel() override;
-  void LoadMenu() override;
+  // Input on, then the map.
+  void SetPlotBoxEnd();
+  // A dying enemy's drop: a template or null (see LevelDrops).
+  eng::GameObject* GetBonusObj() override { return drops_.GetBonusObj(); }
+  // Every enemy's death, with its boss icon id.
+  void SetBossAchievements(const std::string& idBoss) override { rewards_.SetBossAchievements(idBoss); }
+
+  // --- Exits (see LevelExits: a refused one changes nothing) ---------------------
+  void LoadMap() override { exits_.LoadMap(); }
+  void LoadMenu() override { exits_.LoadMenu(); }
+  void LoadOutro() { exits_.LoadOutro(); }
+  void RestartLevel() override { exits_.RestartLevel(); }
+  // The final boss is dead: big_island is won and saved, input stays off,
+  // and after kGameOverDelay seconds of scaled time GameOverEnd runs.
+  void GameOver();
+  // The outro.
+  void GameOverEnd();
+
+  // The death step's time scale and the delays of the two delayed steps.
+  static constexpr float kDeathTimeScale = 0.7f;
+  static constexpr float kFailRestartDelay = 2.2f;
+  static constexpr float kGameOverDelay = 7.0f;
 
   // --- The parts' state, read-only (the tests read it) ------------------------------
   const LevelCheckpoints& Checkpoints() const { return checkpoints_; }
   const LevelInputLayer& InputLayer() const { return input_; }
   const LevelProgress& Progress() const { return progress_; }
+  bool IsNoDeath() const { return rewards_.IsNoDeath(); }
 
   // --- Scene-set fields -------------------------------------------------------------
   eng::Ref<eng::GameObject> beginCheckpoint;
@@ -273,4 +322,13 @@ class LevelController : public eng::Component,
   LevelInputLayer input_;
   LevelRelays relays_;
   LevelProgress progress_;
+  LevelSpawns spawns_;
+  LevelRewards rewards_;
+  LevelExits exits_;
+  LevelDrops drops_;
+
+  // The death step (see TryChangeLifeCount).
+  void PlayerDead();
+  // A step of this controller that does nothing once it is gone.
+  std::function<void()> Step(void (LevelController::*method)());
 };

@@ -1,10 +1,23 @@
 #pragma once
-// LevelProgress: the hero's counters (life, coins) as the level's start step
-// loads them, shown on the HUD.
+// LevelProgress: the hero's counters: life, maximum life, life-up items,
+// coins and the current form's energy (kept by the ability model), loaded
+// from the slot at the level's start, changed by pickups, hits and shots and
+// shown on the HUD.
 //
-// To be completed with the level's progress: the dialog stack's ability
-// dialog updates, the counter changes during play, spawns, rewards, deaths
-// and the exits.
+// Rules:
+//  - life stays within 0 .. maximum; the level's death step (the controller)
+//    runs when a change leaves 0;
+//  - the maximum stays within 1 .. 24; a raise by a life-up item counts the
+//    item in the slot, a raise by coins does not;
+//  - every 50 coins buy one point of maximum life, once per change (also at
+//    the maximum of 24, where they buy nothing); a change that would leave
+//    fewer than 0 coins is refused and the count stays as it was;
+//  - coins, the maximum and life-up items reach the slot in memory at once;
+//    the file is written by the spawn take that follows the pickup.
+//
+// The form picker's life and energy rows follow every change. To be
+// completed with the achievements: the coin and life-up achievements are
+// marked where they belong.
 //
 // A part of the level controller, which owns it and calls it from its public
 // methods of the same names.
@@ -19,8 +32,20 @@ class LevelProgress {
   void LoadPlayerLife();
   // The slot's coin counts, shown on the coin counter.
   void LoadPlayerCoin();
-  // Hides or makes the level's spawns (to be completed).
-  void CheckSpawns();
+
+  // life + delta clamped to 0 .. maximum; returns the new life. Shows
+  // nothing: the controller runs the death step first when it is 0, then
+  // ShowLife.
+  int ChangeLife(int delta);
+  // The life bar and the ability dialog show the life and the maximum.
+  void ShowLife(bool showAddAnim) const;
+  // See LevelController::TryChangeMaxLifeCount.
+  int TryChangeMaxLifeCount(int delta, bool isLifeUpItem);
+  // See LevelController::TryChangeCoinsCount.
+  bool TryChangeCoinsCount(int delta, bool isHiden);
+  // See LevelController::TryChangeEnergyCurrentAbility.
+  bool TryChangeEnergyCurrentAbility(int delta);
+  bool AllowChangeEnergyCurrent(int delta) const;
 
   int playerLifeCount = 0;
   int playerLifeMaxCount = 0;
@@ -29,5 +54,7 @@ class LevelProgress {
   int playerAllCoinCount = 0;
 
  private:
+  void CountLifeUpItem();
+
   const LevelRefs& refs_;
 };

@@ -46,9 +46,8 @@ void LevelRefs::FindHud() {
 }
 
 void LevelRefs::FindLevelObjects() {
-  // Until the reward cut scene exists its object is a plain one.
-  catSceneAbi = eng::Find(Names::kRewardCutScene);
-  if (!catSceneAbi) LevelLog::Warn(std::string("no object \"") + Names::kRewardCutScene + "\"");
+  catSceneAbi = SceneLookup::ComponentOn<CatSceneGetAbilityController>(Names::kRewardCutScene, kSelf,
+                                                                      "CatSceneGetAbilityController");
   objScene = eng::Find(Names::kLevelRoot);
   if (!objScene) LevelLog::Warn(std::string("no level root \"") + Names::kLevelRoot + "\"");
 }

@@ -5,11 +5,12 @@
 // Services on "global_manager": ModelSlots, GlobalManager, ModelAudio,
 // ModelInput. The camera on "obj_camera", the per-level models on
 // "model_ability" and "model_lifes", the four HUD panels as the views gameplay
-// owns (hud_views.h), the reward cut scene's object and the level root
-// "50_plane". Each one missing is one logged warning and stays null.
+// owns (hud_views.h), the reward cut scene on "cat_scene_get_abi" and the
+// level root "50_plane". Each one missing is one logged warning and stays null.
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "gameplay/camera/camera_controller2.h"
+#include "gameplay/cutscenes/cat_scene_get_ability_controller.h"
 #include "gameplay/level/hud_views.h"
 #include "gameplay/level/dialog_stack_link.h"
 #include "gameplay/level/view_ref.h"
@@ -37,8 +38,8 @@ struct LevelRefs {
   ViewRef<AbilityPanelView> pnlPlayerAbylity;
   ViewRef<BossBarView> pnlBossLife;
   ViewRef<CoinsView> pnlCoins;
-  // The reward cut scene's object; a plain object until the cut scene exists.
-  eng::Ref<eng::GameObject> catSceneAbi;
+  // The reward cut scene on "cat_scene_get_abi".
+  eng::Ref<CatSceneGetAbilityController> catSceneAbi;
   eng::Ref<eng::GameObject> objScene;  // "50_plane"
 
  private:
@@ -46,6 +47,6 @@ struct LevelRefs {
   // The camera and the per-level models.
   void FindModels();
   void FindHud();
-  // The reward cut scene's object and the level root.
+  // The reward cut scene and the level root.
   void FindLevelObjects();
 };

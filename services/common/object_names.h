@@ -22,7 +22,7 @@ inline constexpr const char* kPlayerLifebar = "pnl_player_lifebar";
 inline constexpr const char* kPlayerAbilityPanel = "pnl_player_ability";
 inline constexpr const char* kBossLifebar = "pnl_boss_lifebar";
 inline constexpr const char* kCoinsPanel = "pnl_coins";
-// The reward cut scene's object (a plain object until the cut scene exists).
+// The reward cut scene's object.
 inline constexpr const char* kRewardCutScene = "cat_scene_get_abi";
 // The dialog stack, its backdrop and the dialogs it opens by name.
 inline constexpr const char* kDialogStack = "queue_controller";
@@ -85,5 +85,10 @@ inline constexpr const char* kLevelEnd = "level_end";
 inline constexpr const char* kDie = "die";
 inline constexpr const char* kGroundDamage = "ground_damage";
 inline constexpr const char* kEnemyBullet = "enemy_bullet";
+
+// What hurts enemies: the hero's shots.
+inline constexpr const char* kPlayerDamage = "player_damage";
+// What kills an enemy at once (the camera's destroy border).
+inline constexpr const char* kDestroy = "destroy";
 
 }  // namespace ObjectTags

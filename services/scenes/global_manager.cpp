@@ -82,6 +82,7 @@ void GlobalManager::SwitchScene(bool /*withAnim: every switch shows the border*/
   eng::Log::Info("GlobalManager: switching from " + Quoted(prevScene) + " to " + Quoted(nextScene) +
                  " through the loading scene");
   switching_ = true;
+  requestTimeScale_ = eng::Time::timeScale();
   auto op = eng::LoadSceneAsync(LoadingSceneName(), eng::LoadSceneMode::Additive);
   eng::Ref<GlobalManager> self(this);
   std::weak_ptr<eng::AsyncOperation> weakOp = op;  // the operation holds this callback

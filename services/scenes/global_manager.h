@@ -81,6 +81,11 @@ class GlobalManager : public eng::Component {
   void UnloadLoading();
   // True from SwitchScene until the loading scene has been unloaded.
   bool IsSwitching() const { return switching_; }
+  // The time scale when the switch under way was asked for (SwitchScene).
+  // The loading scene gives this back at its end, not what it finds when it
+  // starts: a hit or a gate in the frames between the request and the
+  // loading scene's start must not carry its 0.7 or 0 into the next scene.
+  float GetRequestTimeScale() const { return requestTimeScale_; }
   // Ends the switch: the loading scene is going away. Called by Loading when
   // it is destroyed and when the loading scene's unload completes; calling it
   // again is harmless.
@@ -110,6 +115,7 @@ class GlobalManager : public eng::Component {
 
  private:
   bool switching_ = false;
+  float requestTimeScale_ = 1;
   // A refused SetNextScene: the SwitchScene that follows it is skipped.
   bool nextRefused_ = false;
   std::shared_ptr<eng::AsyncOperation> unloadingOp_;

@@ -27,7 +27,8 @@ void Loading::Start() {
 
   SetProgressBar(0);
   if (modelInput) modelInput->SetInputActive(false);
-  oldTimeScale = eng::Time::timeScale();
+  GlobalManager* manager = globalManager.get();
+  oldTimeScale = manager && manager->IsSwitching() ? manager->GetRequestTimeScale() : eng::Time::timeScale();
   eng::Time::setTimeScale(0);
   holdsTimeAndInput_ = true;
   if (borderAnimator) borderAnimator->SetBool(ShowParameter, true);

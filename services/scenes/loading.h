@@ -7,7 +7,9 @@
 // The steps, driven by the border's clip events (the border animates on
 // unscaled time, because the switch stops scaled time before it raises it):
 //   Start          finds the services, bar 0 ("0%"), input off, keeps the
-//                  time scale and sets 0, raises the border ("show" = true)
+//                  time scale of the switch's request (the scene manager
+//                  notes it; without a switch under way, the one it finds)
+//                  and sets 0, raises the border ("show" = true)
 //   StartUnload    (show clip's event) routine "UnloadPrevScene": unloads
 //                  prevScene, then DelayLoading
 //   Update         while isDelay adds the fixed step length (not the frame
@@ -97,7 +99,7 @@ class Loading : public eng::Component {
   bool isLoading = false;  // the bar follows the load's progress
   bool isDelay = false;    // the pause between unload and load runs
   float beginProgress = 0;
-  float oldTimeScale = 1;  // the time scale found at the start step
+  float oldTimeScale = 1;  // the time scale to give back (see Start)
   float curDelayTime = 0;
 
  private:

@@ -44,7 +44,7 @@ class PanelPlayerAbility : public eng::Component, public AbilityPanelView {
   // The icon of special form index (0 car_ufo, 1 grix), then SetProgressBar(0).
   void SetSpecialAbility(int index) override;
   // Back width from the model's GetEnergyMaxCurrent(), fill width from count.
-  void SetProgressBar(int count);
+  void SetProgressBar(int count) override;
 
   eng::Ref<eng::Image> imgIcon;            // scene-set
   eng::Ref<eng::RectTransform> trBarBack;  // scene-set

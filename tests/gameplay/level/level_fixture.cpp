@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/core/scene_loader.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -14,7 +17,7 @@ namespace {
 
 // Everything the controller looks up but the camera; the two checkpoints
 // stand on the floor (top at y = 0) at x = -3 and x = 3.
-std::string LevelText(const std::string& extra) {
+std::string LevelText(const std::string& extra, const std::string& planeChildren) {
   return R"({"objects": [
     {"name": "global_manager", "components": [
       {"type": "GlobalManager", "nextScene": "small_island"},
@@ -50,8 +53,15 @@ std::string LevelText(const std::string& extra) {
       {"name": "pnl_coins", "components": [{"type": "RectTransform"}, {"type": "PanelCoins",
         "textCount": {"ref": "hud/pnl_coins/count"}}],
        "children": [{"name": "count", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}]},
-    {"name": "50_plane"},
-    {"name": "cat_scene_get_abi"},
+    {"name": "50_plane", "children": [)" + planeChildren + R"(]},
+    {"name": "cat_scene_get_abi", "components": [
+      {"type": "Animator", "controller": "cat_scene_get_abi"},
+      {"type": "CatSceneGetAbilityController", "itemImg": {"ref": "cat_scene_get_abi/reward_canvas/img_item"}}],
+     "children": [{"name": "reward_canvas", "scale": [0.01, 0.01, 1],
+       "components": [{"type": "Canvas", "renderMode": "WorldSpace"}, {"type": "RectTransform", "sizeDelta": [36, 36]}],
+       "children": [{"name": "img_glow", "components": [{"type": "RectTransform"}]},
+                    {"name": "img_item", "components": [{"type": "RectTransform", "anchorMin": [0, 0],
+         "anchorMax": [1, 1], "sizeDelta": [0, 0]}, {"type": "Image"}]}]}]},
     {"name": "floor", "tag": "ground_platform", "position": [0, -0.5, 0],
      "components": [{"type": "BoxCollider2D", "size": [40, 1], "friction": 0}]},
     {"name": "checkpoint_begin", "position": [-3, 0.165, 0]},
@@ -83,7 +93,7 @@ void LevelTest::TearDown() {
 }
 
 void LevelTest::LoadLevel(const std::string& extraObjects, const std::function<void()>& beforeStart) {
-  eng::SceneLoader::RegisterSceneText("small_island", LevelText(extraObjects));
+  eng::SceneLoader::RegisterSceneText("small_island", LevelText(extraObjects, planeChildren));
   ASSERT_NE(eng::LoadScene("small_island"), nullptr);
   if (beforeStart) beforeStart();
   Frame();
@@ -97,6 +107,49 @@ void LevelTest::LoadLevel(const std::string& extraObjects, const std::function<v
 GlobalManager* LevelTest::Manager() const {
   eng::GameObject* services = eng::Find(ObjectNames::kServices);
   return services ? services->GetComponent<GlobalManager>() : nullptr;
+}
+
+std::string LevelTest::SaveFileText() const {
+  std::ifstream in(dataDir_ / "Tolv" / "qsv.grix");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+ModelSlots* LevelTest::Slots() const {
+  eng::GameObject* services = eng::Find(ObjectNames::kServices);
+  return services ? services->GetComponent<ModelSlots>() : nullptr;
+}
+
+ModelInput* LevelTest::Input() const {
+  eng::GameObject* services = eng::Find(ObjectNames::kServices);
+  return services ? services->GetComponent<ModelInput>() : nullptr;
+}
+
+void LevelTest::ChooseSlot() {
+  eng::GameObject* services = eng::Find(ObjectNames::kServices);
+  auto* slots = services->GetComponent<ModelSlots>();
+  slots->Init(services->GetComponent<JsonParser>());
+  // The services object outlives a test's scene loads: start from a new slot.
+  slots->ClearSlot(0);
+  slots->ChangeCurrentSlot(0);
+}
+
+bool LevelTest::FramesUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (done()) return true;
+    Frame();
+  }
+  return done();
+}
+
+bool LevelTest::FinishSwitch(int maxFrames) {
+  GlobalManager* manager = Manager();
+  if (!manager || !FramesUntil([manager] { return !manager->IsSwitching(); }, maxFrames)) return false;
+  Frame();  // the new scene's start steps
+  eng::GameObject* common = eng::Find(ObjectNames::kLevelCommon);
+  level = common ? common->GetComponent<LevelController>() : nullptr;
+  return true;
 }
 
 void LevelTest::Press(const std::string& button) {

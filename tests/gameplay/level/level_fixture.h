@@ -6,6 +6,7 @@
 // Extra objects can be added to the scene text; the camera is left out, so
 // the controller's camera steps are skipped (with their warnings).
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/engine.h"
@@ -29,8 +30,21 @@ class LevelTest : public eng::test::EngineTest {
   // appended to the scene. beforeStart runs after the load and before the
   // first frame (the level's start steps run in that frame).
   void LoadLevel(const std::string& extraObjects = "", const std::function<void()>& beforeStart = {});
+  // The save file as it is on disk ("" before the first save).
+  std::string SaveFileText() const;
   // The services object's scene manager, once the scene is loaded.
   GlobalManager* Manager() const;
+  ModelSlots* Slots() const;
+  ModelInput* Input() const;
+  // Chooses slot 0, as new, before the level's start (as the menu would),
+  // so that beforeStart can fill it.
+  static void ChooseSlot();
+  // Frames until done() holds (checked before each frame); false when it
+  // did not within maxFrames.
+  bool FramesUntil(const std::function<bool()>& done, int maxFrames);
+  // Frames until the switch under way has ended and `level` is the level
+  // controller of the scene now running (null when that is not a level).
+  bool FinishSwitch(int maxFrames = 600);
 
   // Virtual buttons, delivered by the input service in the next frame.
   void Press(const std::string& button);
@@ -40,6 +54,9 @@ class LevelTest : public eng::test::EngineTest {
 
   LevelController* level = nullptr;
   PlayerController* Hero() const;
+  // Objects put under "50_plane" by the next LoadLevel: a comma-separated
+  // list of scene objects, as in a scene file.
+  std::string planeChildren;
 
  private:
   std::filesystem::path dataDir_;

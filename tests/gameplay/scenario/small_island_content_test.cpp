@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "engine/core/scene_loader.h"
@@ -15,7 +16,13 @@
 #include "gameplay/camera/paralax_box.h"
 #include "gameplay/camera/view_block_action.h"
 #include "gameplay/camera/view_gate_action.h"
+#include "gameplay/level/ability_box_action.h"
 #include "gameplay/level/check_point_action.h"
+#include "gameplay/level/plot_item_box.h"
+#include "gameplay/level/spawn_level_end.h"
+#include "gameplay/level/spawn_object.h"
+#include "gameplay/projectiles/element_value.h"
+#include "services/common/object_names.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -117,6 +124,76 @@ TEST_F(SmallIslandContentTest, TheObjectsTheLevelLooksUpAreThere) {
   });
   EXPECT_GE(paralax, 3);
   EXPECT_GE(hooks, 1);
+}
+
+// Items the hero's pickups and hazards read a Count from.
+bool NeedsElementValue(const std::string& tag) {
+  for (const char* t : {"energy", "kid", "life_up", "coin", "die", "enemy_damage", "ground_damage", "enemy_bullet"})
+    if (tag == t) return true;
+  return false;
+}
+
+TEST_F(SmallIslandContentTest, TaggedItemsCarryTheirElementValue) {
+  // The scene's own objects and every item a spawn shows or makes.
+  std::vector<eng::GameObject*> items;
+  ForEach([&](eng::GameObject& o) {
+    items.push_back(&o);
+    if (auto* spawn = o.GetComponent<SpawnObject>())
+      if (spawn->sampleSpawnObj) spawn->sampleSpawnObj->ForEachInSubtree([&](eng::GameObject& i) { items.push_back(&i); });
+  });
+  std::set<std::string> tags;
+  for (eng::GameObject* o : items) {
+    if (!NeedsElementValue(o->tag())) continue;
+    tags.insert(o->tag());
+    EXPECT_NE(o->GetComponent<ElementValue>(), nullptr) << o->name() << " (" << o->tag() << ")";
+  }
+  for (const char* tag : {"coin", "life_up", "kid", "energy", "ground_damage", "die"})
+    EXPECT_TRUE(tags.count(tag)) << "the level has no \"" << tag << "\"";
+}
+
+TEST_F(SmallIslandContentTest, SpawnIdsAreUniqueAndAnchorsLieUnderTheLevelRoot) {
+  const eng::GameObject* root = Named(ObjectNames::kLevelRoot);
+  ASSERT_NE(root, nullptr);
+  std::set<std::string> ids;
+  int hidden = 0;
+  ForEach([&](eng::GameObject& o) {
+    auto* spawn = o.GetComponent<SpawnObject>();
+    if (!spawn) return;
+    const std::string id = spawn->GetFullName();
+    EXPECT_TRUE(ids.insert(id).second) << "two anchors share " << id;
+    EXPECT_TRUE(IsUnder(o, root)) << o.name() << " lies outside " << ObjectNames::kLevelRoot;
+    hidden += id.find(ObjectNames::kHiddenCoinMark) != std::string::npos;
+  });
+  EXPECT_GE(ids.size(), 4u);
+  EXPECT_EQ(hidden, 1) << "one hidden coin";
+}
+
+TEST_F(SmallIslandContentTest, CoinsAndLifeUpItemsAreSpawnsAndBoxesGiveSomething) {
+  int plotBoxes = 0, levelEnds = 0;
+  ForEach([&](eng::GameObject& o) {
+    // A pre-placed coin or life-up item would come back on every visit.
+    if (o.tag() == "coin" || o.tag() == "life_up") {
+      auto* spawn = o.GetComponentInParent<SpawnObject>();
+      EXPECT_TRUE(spawn && spawn->isActiveMode && spawn->sampleSpawnObj.get() == &o) << o.name();
+    }
+    if (auto* box = o.GetComponent<AbilityBoxAction>()) {
+      EXPECT_NE(box->addAbility, MainConsts::Abilitys::none) << o.name();
+    }
+    if (auto* plot = o.GetComponent<PlotItemBox>()) {
+      ++plotBoxes;
+      EXPECT_EQ(o.tag(), "plot_box");
+      EXPECT_TRUE(plot->objSpawn.empty() ? o.GetComponentInParent<SpawnObject>() != nullptr
+                                         : Named(plot->objSpawn) != nullptr)
+          << o.name();
+    }
+    if (auto* end = o.GetComponent<SpawnLevelEnd>()) {
+      ++levelEnds;
+      ASSERT_NE(end->sampleSpawnObj.get(), nullptr);
+      EXPECT_EQ(end->sampleSpawnObj->tag(), "level_end");
+    }
+  });
+  EXPECT_EQ(plotBoxes, 1);
+  EXPECT_EQ(levelEnds, 1);
 }
 
 }  // namespace

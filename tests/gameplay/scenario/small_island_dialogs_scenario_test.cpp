@@ -1,8 +1,8 @@
 // Plays the shipped small_island scene headless with its dialogs, the
 // virtual buttons scripted from the test: a slot with the arrow form
-// unlocked, a pause and resume, the form picker switching to the arrow form,
-// and the pause dialog's way back to the last checkpoint behind its
-// confirmation.
+// unlocked, the second checkpoint reached, a pause and resume, the form
+// picker switching to the arrow form, and the pause dialog's way back to the
+// last checkpoint behind its confirmation.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,6 +17,7 @@
 #include "gameplay/level/level_controller.h"
 #include "gameplay/player/player_controller.h"
 #include "services/common/object_names.h"
+#include "services/scenes/global_manager.h"
 #include "services/models/model_slots.h"
 #include "support/engine_fixture.h"
 #include "ui/dialogs/dialog_common.h"
@@ -79,6 +80,12 @@ class SmallIslandDialogsTest : public eng::test::EngineTest {
     ASSERT_TRUE(level && stack);
   }
 
+  GlobalManager* Manager() const { return eng::Find(ObjectNames::kServices)->GetComponent<GlobalManager>(); }
+  // Frames until done() holds; false when it did not within maxFrames.
+  bool FramesUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames && !done(); ++i) Frame();
+    return done();
+  }
   float HeroX() const { return level->GetActivePlayer()->transform().position().x; }
   int Layers() const { return eng::Find(ObjectNames::kServices)->GetComponent<ModelInput>()->LayerCount(); }
   DialogCommon* List(const char* name) const { return eng::Find(name)->GetComponent<DialogCommon>(); }
@@ -94,6 +101,12 @@ class SmallIslandDialogsTest : public eng::test::EngineTest {
 TEST_F(SmallIslandDialogsTest, PauseResumeChooseTheArrowFormAndAskForTheLastCheckpoint) {
   StartWithArrowUnlocked();
   EXPECT_EQ(Layers(), 2) << "the bottom layer and the level's";
+
+  // Right through the gate to the second checkpoint.
+  Press("Right");
+  ASSERT_TRUE(FramesUntil([&] { return Manager()->GetCheckpoint() == "obj_checkpoint_b"; }, 900)) << HeroX();
+  Release("Right");
+  Frames(10);
 
   // Pause and resume: time stops under the pause dialog and its backdrop.
   Tap("Start");
@@ -128,10 +141,18 @@ TEST_F(SmallIslandDialogsTest, PauseResumeChooseTheArrowFormAndAskForTheLastChec
   EXPECT_TRUE(List("dlg_sure")->IsShown());
   EXPECT_EQ(stack->Stack().size(), 2u);
   Tap("Down");
-  log.Clear();
   Tap("Jump");
-  EXPECT_TRUE(log.Contains("RestartLevel"));
-  EXPECT_FALSE(List("dlg_sure")->IsShown());
+  ASSERT_TRUE(Manager()->IsSwitching()) << "the level restarts";
+
+  // The level reloads at the checkpoint reached, with only the bottom layer
+  // and the new level's on the input stack.
+  ASSERT_TRUE(FramesUntil([&] { return !Manager()->IsSwitching(); }, 600));
+  Frames(5);
+  level = eng::Find(ObjectNames::kLevelCommon)->GetComponent<LevelController>();
+  ASSERT_NE(level, nullptr);
+  EXPECT_NEAR(HeroX(), 5.0f, 0.05f);
+  EXPECT_EQ(Layers(), 2);
+  EXPECT_EQ(eng::Time::timeScale(), 1);
 }
 
 }  // namespace

@@ -20,89 +20,12 @@
 #include "gameplay/level/level_controller.h"
 #include "gameplay/player/player_controller.h"
 #include "services/common/object_names.h"
+#include "small_island_fixture.h"
 #include "support/engine_fixture.h"
 
 namespace {
 
-class SmallIslandScenarioTest : public eng::test::EngineTest {
- protected:
-  void SetUp() override {
-    dataDir_ = std::filesystem::temp_directory_path() / ("cat_small_island_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir_);
-    std::filesystem::create_directories(dataDir_);
-    eng::Platform::SetDataFolderOverride(dataDir_.string());
-    EngineTest::SetUp();
-    eng::Time::setTimeScale(1);
-    // The gate scroll runs on the wall clock; here it advances with the frames.
-    engine().SetWallClock([this] { return clockMs_; });
-    engine().GetSystem<eng::InputSystem>();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    eng::Platform::SetDataFolderOverride("");
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir_, ignored);
-  }
-
-  void Frame() {
-    clockMs_ += 1000.0 / 60.0;
-    engine().RunFrame(1.0f / 60.0f);
-  }
-  // Frames until done() holds; false when it did not within maxFrames.
-  bool FramesUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      Frame();
-    }
-    return done();
-  }
-  void Press(const char* button) { engine().GetSystem<eng::InputSystem>().virtualButtons().Press(button); }
-  void Release(const char* button) { engine().GetSystem<eng::InputSystem>().virtualButtons().Release(button); }
-  void Tap(const char* button) {
-    Press(button);
-    Frame();
-    Release(button);
-    Frame();
-  }
-
-  // Holds Right from the start until the gate into block B has scrolled.
-  void WalkIntoBlockB() {
-    Press("Right");
-    ASSERT_TRUE(FramesUntil([&] { return camera->isGateScrolling(); }, 600)) << HeroAt().x;
-    ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
-  }
-  // Frames until a jump has passed its top and the hero stands again (rising
-  // through a one-way platform touches the ground sensor too).
-  bool FramesUntilLanded(int maxFrames) {
-    return FramesUntil([&] { return Hero()->ownRB->velocity().y < 0; }, maxFrames) &&
-           FramesUntil([&] { return Grounded() && Hero()->ownRB->velocity().y >= -0.01f; }, maxFrames);
-  }
-
-  eng::GameObject* HeroObject() const { return level->GetActivePlayer(); }
-  PlayerController* Hero() const { return HeroObject()->GetComponent<PlayerController>(); }
-  eng::Vec3 HeroAt() const { return HeroObject()->transform().position(); }
-  // The shipped hero's body box is 0.21 x 0.33.
-  static constexpr float kHeroHalfWidth = 0.105f;
-  static constexpr float kHeroHalfHeight = 0.165f;
-  bool Grounded() const { return Hero()->checkGround->IsGrounded(); }
-  // Warnings other than the icon table's stand-in sprites and the dialog
-  // stack's note of the later screens' dialogs the scene does not hold yet.
-  std::vector<std::string> LevelWarnings() const {
-    std::vector<std::string> out;
-    for (const auto& line : log.lines())
-      if (line.level != eng::LogLevel::Info && line.text.find("sprite table") == std::string::npos &&
-          line.text.find("not in this scene yet") == std::string::npos)
-        out.push_back(line.text);
-    return out;
-  }
-
-  LevelController* level = nullptr;
-  CameraController2* camera = nullptr;
-
- private:
-  std::filesystem::path dataDir_;
-  double clockMs_ = 100000;
-};
+using scenario_test::SmallIslandScenarioTest;
 
 TEST_F(SmallIslandScenarioTest, WalkJumpPassTheGateHangAndDrop) {
   ASSERT_NE(eng::LoadScene("small_island"), nullptr);

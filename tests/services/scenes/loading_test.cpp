@@ -156,6 +156,19 @@ TEST_F(LoadingTest, RestoresExactlyTheTimeScaleItFound) {
   }
 }
 
+TEST_F(LoadingTest, GivesBackTheTimeScaleOfTheRequestNotOneSetAfterIt) {
+  ASSERT_NE(eng::LoadScene("city"), nullptr);
+  Frames(2);
+  GlobalManager* gm = Manager();
+  ASSERT_TRUE(gm->SetNextScene(LevelNames::menu));
+  gm->SwitchScene(false);
+  // A hit or a gate in the frames before the loading scene starts.
+  eng::Time::setTimeScale(0.7f);
+  ASSERT_GT(RunUntil([gm] { return !gm->IsSwitching(); }), 0);
+  EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+  EXPECT_EQ(ActiveName(), "menu");
+}
+
 TEST_F(LoadingTest, RemovedMidSwitchGivesTimeAndInputBack) {
   ASSERT_NE(eng::LoadScene("menu"), nullptr);
   Frames(2);

@@ -1,0 +1,7 @@
+#include "gameplay/bosses/cowduck_flip_move.h"
+
+ENG_REGISTER_COMPONENT(CowduckFlipMove);
+
+void CowduckFlipMove::SetNewPos(int count) {
+  if (CowduckAction* boss = Controller()) boss->SetNewPos(count);
+}

@@ -1,0 +1,51 @@
+#include "gameplay/level/level_exits.h"
+
+#include "engine/core/time.h"
+#include "gameplay/level/level_log.h"
+
+namespace {
+using MainConsts::LevelNames;
+}  // namespace
+
+LevelExits::LevelExits(const LevelRefs& refs, std::function<void()> resetHero)
+    : refs_(refs), resetHero_(std::move(resetHero)) {}
+
+bool LevelExits::LoadMap() { return Leave(LevelNames::map, false); }
+
+bool LevelExits::LoadMenu() { return Leave(LevelNames::menu, true); }
+
+bool LevelExits::LoadOutro() { return Leave(LevelNames::outro, true); }
+
+bool LevelExits::RestartLevel() {
+  GlobalManager* manager = refs_.globalManager.get();
+  if (!manager || !Ask(manager->GetNextScene())) return false;
+  eng::Time::setTimeScale(1);
+  ClearLayers();
+  if (ModelInput* input = refs_.modelInput.get()) input->SetInputActive(true);
+  // The checkpoint name stays: the level restarts at the last one reached.
+  manager->SwitchScene(false);
+  return true;
+}
+
+bool LevelExits::Leave(LevelNames next, bool resetHero) {
+  if (!Ask(next)) return false;
+  eng::Time::setTimeScale(1);
+  if (resetHero && resetHero_) resetHero_();
+  ClearLayers();
+  refs_.globalManager->SetCheckpoint("");
+  refs_.globalManager->SwitchScene(false);
+  return true;
+}
+
+bool LevelExits::Ask(LevelNames next) const {
+  GlobalManager* manager = refs_.globalManager.get();
+  if (!manager) {
+    LevelLog::Warn("no scene manager; the level cannot be left for '" + MainConsts::ToString(next) + "'");
+    return false;
+  }
+  return manager->SetNextScene(next);
+}
+
+void LevelExits::ClearLayers() const {
+  if (ModelInput* input = refs_.modelInput.get()) input->RemoveAllFunc();
+}

@@ -1,0 +1,85 @@
+#include "gameplay/level/level_rewards.h"
+
+#include "gameplay/level/level_log.h"
+
+namespace {
+using MainConsts::Abilitys;
+using MainConsts::LevelNames;
+
+constexpr const char* kSmallIconEnding = "_small";
+constexpr const char* kAbilityIconPrefix = "ability_";
+// Part of a story box's icon id that makes it complete its level.
+constexpr const char* kCartridgeMark = "cartridge";
+
+bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+}  // namespace
+
+LevelRewards::LevelRewards(const LevelRefs& refs, LevelHeroForms& forms, const LevelCheckpoints& checkpoints,
+                           LevelInputLayer& input, const eng::Ref<eng::GameObject>& beginCheckpoint)
+    : refs_(refs), forms_(forms), checkpoints_(checkpoints), input_(input), beginCheckpoint_(beginCheckpoint) {}
+
+void LevelRewards::AddAbility(Abilitys form, const std::string& nameBossSpawn, LevelNames levelName,
+                              std::function<void()> endStep) {
+  const bool withForm = form != Abilitys::none;
+  if (withForm && refs_.modelAbility) refs_.modelAbility->SetAvaliableAbility(form);
+  if (ModelSlots* slots = refs_.modelSlots.get()) {
+    slots->AddLevelsInWinList(levelName);
+    if (!nameBossSpawn.empty()) slots->AddSpawnObjInList(levelName, nameBossSpawn);
+    slots->Save();
+  }
+  if (DialogStackLink* dialogs = refs_.queueDlg.get(); dialogs && withForm)
+    dialogs->DlgAbilitySetAvaliable(static_cast<int>(form));
+  StopHero();
+  const bool noDeath = IsNoDeath();
+  if (withForm) {
+    PlayReward(kAbilityIconPrefix + MainConsts::ToString(form) + kSmallIconEnding, std::move(endStep));
+    CompleteLevelAchievements(levelName, noDeath);
+  }
+  // TO BE COMPLETED with the achievements: without a form, for big_island
+  // and noDeath, SetCompleteLevelNoDead(big_island).
+}
+
+void LevelRewards::GetPlotBox(MainConsts::PlotData plotItemType, LevelNames levelName,
+                              const std::string& idIconItem, std::function<void()> endStep) {
+  if (ModelSlots* slots = refs_.modelSlots.get()) {
+    slots->AddLevelsInWinList(levelName);
+    slots->SetPlotDone(plotItemType);
+    slots->Save();
+  }
+  StopHero();
+  PlayReward(idIconItem + kSmallIconEnding, std::move(endStep));
+  if (Contains(idIconItem, kCartridgeMark)) CompleteLevelAchievements(levelName, IsNoDeath());
+  // TO BE COMPLETED with the achievements: an icon id containing "go_map"
+  // gives SetCompleteLevel(small_island).
+}
+
+void LevelRewards::SetBossAchievements([[maybe_unused]] const std::string& idBoss) {
+  // TO BE COMPLETED with the achievements: SetCompleteLevel(idBoss).
+}
+
+bool LevelRewards::IsNoDeath() const {
+  const eng::GameObject* begin = beginCheckpoint_.get();
+  return begin && checkpoints_.nameLastCheckPoint == begin->name();
+}
+
+void LevelRewards::StopHero() {
+  input_.SetInputActive(false);
+  LevelHeroForms::ResetState(forms_.CurrentHero("a reward"));
+}
+
+void LevelRewards::PlayReward(const std::string& iconId, std::function<void()> endStep) {
+  eng::GameObject* hero = forms_.objCurrentPlayer.get();
+  if (hero) hero->SetActive(false);
+  if (CatSceneGetAbilityController* scene = refs_.catSceneAbi.get()) {
+    scene->StartAnim(hero, iconId, std::move(endStep));
+    return;
+  }
+  LevelLog::Warn("no reward scene to play \"" + iconId + "\"; the level goes on at once");
+  if (endStep) endStep();
+}
+
+void LevelRewards::CompleteLevelAchievements([[maybe_unused]] LevelNames levelName,
+                                             [[maybe_unused]] bool withNoDeath) {
+  // TO BE COMPLETED with the achievements: SetCompleteLevel(levelName), and
+  // with withNoDeath SetCompleteLevelNoDead(levelName).
+}

@@ -1,0 +1,69 @@
+#pragma once
+// LevelRewards: the rewards that end a level, the ability box and the story
+// boxes, and the achievements a level's end and its bosses earn.
+//
+// Ability box (AddAbility): the form is unlocked in the slot (none unlocks
+// nothing), the box's level is won and its boss spawn recorded as taken, the
+// file saved; input goes off and the hero stops. With a form the hero is
+// hidden and the reward scene plays the form's icon ("ability_" + form +
+// "_small"); its end step goes on to the map. Without one nothing plays, so
+// the caller decides what comes next.
+//
+// Story box (GetPlotBox): the level is won (unless none), the story flag set,
+// the file saved; input off, the hero stops and is hidden, and the reward
+// scene plays the box's icon (idIconItem + "_small").
+//
+// A level without its reward scene runs the end step at once (one warning),
+// so the hero is never left hidden with input off.
+//
+// The no-death test: this load of the level began at its first checkpoint
+// (checkpoints touched since do not matter).
+//
+// To be completed with the dialogs and the achievements: the ability
+// dialog's newly available form and every achievement call are marked where
+// they belong.
+//
+// A part of the level controller, which owns it and calls it from its public
+// methods of the same names.
+#include <functional>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "gameplay/level/level_checkpoints.h"
+#include "gameplay/level/level_hero_forms.h"
+#include "gameplay/level/level_input_layer.h"
+#include "gameplay/level/level_refs.h"
+#include "services/common/main_consts.h"
+
+class LevelRewards {
+ public:
+  // Everything passed belongs to the level controller, which outlives this
+  // part: the found references, its other parts and its beginCheckpoint.
+  LevelRewards(const LevelRefs& refs, LevelHeroForms& forms, const LevelCheckpoints& checkpoints,
+               LevelInputLayer& input, const eng::Ref<eng::GameObject>& beginCheckpoint);
+
+  // See above; endStep runs when the reward scene ends (not for none).
+  void AddAbility(MainConsts::Abilitys form, const std::string& nameBossSpawn, MainConsts::LevelNames levelName,
+                  std::function<void()> endStep);
+  void GetPlotBox(MainConsts::PlotData plotItemType, MainConsts::LevelNames levelName,
+                  const std::string& idIconItem, std::function<void()> endStep);
+  // An enemy's death with its boss icon id ("legoman" and "megadog" count).
+  void SetBossAchievements(const std::string& idBoss);
+
+  // True when this load of the level began at its first checkpoint.
+  bool IsNoDeath() const;
+
+ private:
+  // Input off and the current hero stopped.
+  void StopHero();
+  // Hides the hero and plays the reward scene with iconId.
+  void PlayReward(const std::string& iconId, std::function<void()> endStep);
+  void CompleteLevelAchievements(MainConsts::LevelNames levelName, bool withNoDeath);
+
+  const LevelRefs& refs_;
+  LevelHeroForms& forms_;
+  const LevelCheckpoints& checkpoints_;
+  LevelInputLayer& input_;
+  const eng::Ref<eng::GameObject>& beginCheckpoint_;
+};
