@@ -12,10 +12,11 @@ ENG_REGISTER_COMPONENT(LevelDirectStart);
 
 namespace {
 
-bool IsIsland(MainConsts::LevelNames level) {
+// The six levels, and the map, which also reads the current slot.
+bool IsDirectStartScene(MainConsts::LevelNames level) {
   const int value = static_cast<int>(level);
-  return value >= static_cast<int>(MainConsts::LevelNames::city) &&
-         value <= static_cast<int>(MainConsts::LevelNames::big_island);
+  return level == MainConsts::LevelNames::map || (value >= static_cast<int>(MainConsts::LevelNames::city) &&
+                                                  value <= static_cast<int>(MainConsts::LevelNames::big_island));
 }
 
 }  // namespace
@@ -24,7 +25,7 @@ void LevelDirectStart::Start() {
   eng::Scene* scene = gameObject()->scene();
   const std::string sceneName = scene ? scene->name() : std::string();
   auto level = MainConsts::TryParse<MainConsts::LevelNames>(sceneName);
-  if (!level || !IsIsland(*level)) {
+  if (!level || !IsDirectStartScene(*level)) {
     eng::Log::Warning("LevelDirectStart: scene \"" + sceneName + "\" is not a level; nothing to prepare");
     return;
   }

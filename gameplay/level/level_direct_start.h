@@ -14,8 +14,9 @@
 //     own name), with an info line.
 // Arriving through the scene flow, it finds both in place and changes nothing.
 //
-// A scene whose name is not a level, or a missing services object, is a
-// warning and nothing is changed.
+// The map scene starts the same way (`cat-islands --scene map`): slot 0 and
+// the next scene `map`. A scene whose name is neither a level nor the map, or
+// a missing services object, is a warning and nothing is changed.
 #include "engine/core/component.h"
 #include "engine/core/reflect.h"
 #include "gameplay/level/level_order.h"
