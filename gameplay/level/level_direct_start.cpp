@@ -12,13 +12,14 @@ ENG_REGISTER_COMPONENT(LevelDirectStart);
 
 namespace {
 
-// The islands and the two frame cut scenes, which read the running scene in
-// the same way (the speaker dialog tells them from a level by it).
-bool StartsDirectly(MainConsts::LevelNames level) {
+// The six levels, the map (which also reads the current slot) and the two
+// frame cut scenes (the speaker dialog tells them from a level by the running
+// scene).
+bool IsDirectStartScene(MainConsts::LevelNames level) {
   using MainConsts::LevelNames;
   const int value = static_cast<int>(level);
   const bool island = value >= static_cast<int>(LevelNames::city) && value <= static_cast<int>(LevelNames::big_island);
-  return island || level == LevelNames::intro || level == LevelNames::outro;
+  return island || level == LevelNames::map || level == LevelNames::intro || level == LevelNames::outro;
 }
 
 }  // namespace
@@ -27,8 +28,9 @@ void LevelDirectStart::Start() {
   eng::Scene* scene = gameObject()->scene();
   const std::string sceneName = scene ? scene->name() : std::string();
   auto level = MainConsts::TryParse<MainConsts::LevelNames>(sceneName);
-  if (!level || !StartsDirectly(*level)) {
-    eng::Log::Warning("LevelDirectStart: scene \"" + sceneName + "\" is neither a level nor a frame cut scene; nothing to prepare");
+  if (!level || !IsDirectStartScene(*level)) {
+    eng::Log::Warning("LevelDirectStart: scene \"" + sceneName +
+                      "\" is neither a level, the map nor a frame cut scene; nothing to prepare");
     return;
   }
   if (ModelSlots* slots = ModelSlots::FindOnServices("LevelDirectStart")) {

@@ -15,11 +15,11 @@
 //     own name), with an info line.
 // Arriving through the scene flow, it finds both in place and changes nothing.
 //
-// In the intro and the outro it also precedes the speaker dialog, which tells
-// them from a level by the running scene.
-//
-// A scene whose name is neither, or a missing services object, is a warning
-// and nothing is changed.
+// The map scene starts the same way (`cat-islands --scene map`): slot 0 and
+// the next scene `map`; so do the intro and the outro, where it also precedes
+// the speaker dialog, which tells them from a level by the running scene. A
+// scene whose name is none of these, or a missing services object, is a
+// warning and nothing is changed.
 #include "engine/core/component.h"
 #include "engine/core/reflect.h"
 #include "gameplay/level/level_order.h"

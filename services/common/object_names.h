@@ -34,6 +34,8 @@ inline constexpr const char* kDlgSure = "dlg_sure";
 inline constexpr const char* kDlgCatscene = "dlg_catscene";
 inline constexpr const char* kDlgCharacter = "dlg_character";
 inline constexpr const char* kDlgSettings = "dlg_settings";
+// The menu's save-slot dialog.
+inline constexpr const char* kDlgSlots = "dlg_slots";
 // The on-screen controls, hidden while the pause and ability dialogs show.
 inline constexpr const char* kControlButtons = "ControlButtons";
 // The form picker's energy bars, children of each of its rows.

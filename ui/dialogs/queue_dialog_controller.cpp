@@ -14,6 +14,7 @@
 #include "ui/dialogs/dlg_settings.h"
 #include "ui/dialogs/dlg_sure.h"
 #include "ui/dialogs/ui_placement.h"
+#include "ui/menu/dlg_slots.h"
 
 ENG_REGISTER_COMPONENT(QueueDialogController);
 
@@ -39,6 +40,7 @@ void QueueDialogController::Start() {
   globalManager = SceneLookup::ComponentOn<GlobalManager>(Names::kServices, kSelf, "GlobalManager");
   isMenu = globalManager && globalManager->GetNextScene() == MainConsts::LevelNames::menu;
   if (!isMenu) FindLevelDialogs();
+  else dlgSlots = DialogOn<DlgSlots>(Names::kDlgSlots);
   FindCommonDialogs();
   FindBackdrop();
   WarnLaterDialogs();
@@ -99,6 +101,12 @@ void QueueDialogController::ShowDlgSettings() {
   if (!Has(dlgSettings.get(), "ShowDlgSettings", Names::kDlgSettings)) return;
   dlgSettings->Show();
   AddDlgToStack(dlgSettings->ownDlg.get(), false, true);
+}
+
+void QueueDialogController::ShowDlgSlots() {
+  if (!Has(dlgSlots.get(), "ShowDlgSlots", Names::kDlgSlots)) return;
+  dlgSlots->Show();
+  AddDlgToStack(dlgSlots->ownDlg.get(), false, true);
 }
 
 void QueueDialogController::ShowDlgSure(std::function<void()> action) {

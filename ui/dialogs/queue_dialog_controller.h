@@ -45,6 +45,7 @@ class DlgSure;
 class DlgCatscene;
 class DlgCharacter;
 class DlgSettings;
+class DlgSlots;
 
 class QueueDialogController : public eng::Component, public DialogStackLink {
   ENG_COMPONENT(QueueDialogController)
@@ -54,6 +55,7 @@ class QueueDialogController : public eng::Component, public DialogStackLink {
     t.method("ShowDlgPause", &T::ShowDlgPause);
     t.method("ShowDlgAbility", &T::ShowDlgAbility);
     t.method("ShowDlgSettings", &T::ShowDlgSettings);
+    t.method("ShowDlgSlots", &T::ShowDlgSlots);
     t.executionOrder(DialogOrder::Stack);
   }
 
@@ -67,6 +69,8 @@ class QueueDialogController : public eng::Component, public DialogStackLink {
   void ShowDlgPause() override;
   void ShowDlgAbility() override;
   void ShowDlgSettings();
+  // The menu's slot dialog (found in the menu only).
+  void ShowDlgSlots();
   // The confirmation: action runs when "int_yes" is chosen, before it closes.
   void ShowDlgSure(std::function<void()> action);
   void ShowDlgFail(float delay, std::function<void()> action, bool needGameInactive) override;
@@ -100,6 +104,7 @@ class QueueDialogController : public eng::Component, public DialogStackLink {
   eng::Ref<DlgCharacter> dlgCharacter;
   eng::Ref<DlgSettings> dlgSettings;
   eng::Ref<DlgSure> dlgSure;
+  eng::Ref<DlgSlots> dlgSlots;
   eng::Ref<GlobalManager> globalManager;
   eng::Ref<eng::GameObject> blackBack;
   bool isMenu = false;

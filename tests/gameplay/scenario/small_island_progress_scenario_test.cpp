@@ -91,6 +91,10 @@ TEST_F(SmallIslandProgressTest, ACoinTheCheckpointADeathTheStoryBoxAndTheMap) {
   // On through the gate to the second checkpoint, which the touch sets.
   ASSERT_TRUE(FramesUntil([&] { return Manager()->GetCheckpoint() == "obj_checkpoint_b"; }, 900)) << HeroAt().x;
   EXPECT_NE(eng::Find("spr_done"), nullptr);
+  // Its popup shows for a moment, then its own animation hides it again.
+  eng::Ref<eng::GameObject> popup(eng::Find("spr_popup"));
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(FramesUntil([&] { return !popup->activeSelf(); }, 90));
 
   // On to the pit before block B's right wall: the fall ends in the die zone.
   ASSERT_TRUE(FramesUntil([&] { return level->isPlayerDead; }, 900)) << HeroAt().x;

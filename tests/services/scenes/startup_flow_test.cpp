@@ -11,6 +11,7 @@
 #include "scene_flow_fixture.h"
 #include "services/scenes/logo.h"
 #include "services/audio/model_audio.h"
+#include "services/models/model_slots.h"
 
 using namespace scene_flow_test;
 
@@ -59,40 +60,60 @@ TEST_F(StartupFlowTest, LogoReachesTheMenuThroughItsClipEvent) {
   ASSERT_NE(theme->clip, nullptr);
   EXPECT_EQ(theme->clip->name(), "theme_menu");
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 0);
-  EXPECT_EQ(log.Count(eng::LogLevel::Warning), 0);
+  // The stack names the dialogs of later screens that the menu lacks.
+  EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "not in this scene yet"));
 }
 
-TEST_F(StartupFlowTest, JumpGoesFromTheMenuToTheTestLevelAndBackThroughTheLoadingScene) {
+// A fresh slot: Jump opens the slot dialog, Jump again opens slot 1, which
+// has not seen the intro; a key ends the intro, which records that in the
+// save and leads to the small island.
+TEST_F(StartupFlowTest, AFreshSlotGoesFromTheMenuThroughTheIntroToTheSmallIsland) {
   ASSERT_NE(eng::LoadScene("logo"), nullptr);
   ASSERT_GT(RunUntil([] { return ActiveName() == "menu"; }, 300), 0);
   Frames(2);
   GlobalManager* gm = Manager();
   ActiveTrail trail;
   trail.Note();
-
-  for (LevelNames target : {LevelNames::city, LevelNames::menu}) {
+  TapJump();
+  Frames(3);
+  for (LevelNames target : {LevelNames::intro, LevelNames::small_island}) {
     SCOPED_TRACE(MainConsts::ToString(target));
-    TapJump();
+    if (target == LevelNames::small_island) {
+      // Through the intro's eight frames: a key once each picture has faded in.
+      for (int frame = 0; frame < 8; ++frame) {
+        Frames(60);
+        TapJump();
+      }
+    } else {
+      TapJump();
+    }
     ASSERT_GT(RunUntil([gm] { return gm->IsSwitching(); }, 10, 1.0f / 60.0f, [&] { trail.Note(); }), 0);
     ASSERT_GT(RunUntil([gm] { return !gm->IsSwitching(); }, 600, 1.0f / 60.0f, [&] { trail.Note(); }), 0);
     Frames(2);
     EXPECT_EQ(ActiveName(), MainConsts::ToString(target));
     EXPECT_EQ(gm->GetNextScene(), target);
   }
-  EXPECT_EQ(trail.names, (std::vector<std::string>{"menu", "loading", "city", "loading", "menu"}));
-  EXPECT_EQ(LoadedNames(), std::vector<std::string>{"menu"});
-  EXPECT_EQ(Input()->LayerCount(), 2) << "the bottom layer and the menu's switcher layer";
+  EXPECT_EQ(trail.names, (std::vector<std::string>{"menu", "loading", "intro", "loading", "small_island"}));
+  EXPECT_EQ(LoadedNames(), std::vector<std::string>{"small_island"});
+  EXPECT_EQ(Input()->LayerCount(), 2) << "the bottom layer and the level's";
   EXPECT_EQ(eng::Time::timeScale(), 1.0f);
   EXPECT_TRUE(Input()->IsInputActive());
+  ModelSlots* slots = ModelSlots::FindOnServices("test");
+  ASSERT_NE(slots, nullptr);
+  EXPECT_EQ(slots->slotIndex, 0);
+  const auto flags = slots->GetSlot(0).plotDoneList;
+  ASSERT_NE(flags, nullptr);
+  EXPECT_EQ(*flags, std::vector<MainConsts::PlotData>{MainConsts::PlotData::intro});
+  EXPECT_TRUE(std::filesystem::exists(SaveFile())) << "the intro saved the slot";
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 0);
-  EXPECT_EQ(log.Count(eng::LogLevel::Warning), 0);
 }
 
-TEST_F(StartupFlowTest, ExecutableStartsAtTheLogoAndRunsTheScriptedRoundTrip) {
-  const auto script = std::filesystem::path(__FILE__).parent_path() / "menu_city_round_trip.txt";
+TEST_F(StartupFlowTest, ExecutableStartsAtTheLogoAndRunsAFreshSlotToTheSmallIsland) {
+  const auto script = std::filesystem::path(__FILE__).parent_path() / "menu_slot_intro_run.txt";
   ASSERT_TRUE(std::filesystem::exists(script)) << script;
   const auto dataDir = SaveFile().parent_path().parent_path();
-  std::string cmd = std::string(CAT_ISLANDS_EXE) + " --headless --frames 600 --data-dir " + dataDir.string() +
+  std::string cmd = std::string(CAT_ISLANDS_EXE) + " --headless --frames 1000 --data-dir " + dataDir.string() +
                     " --script " + script.string() + " 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
   ASSERT_NE(p, nullptr);
@@ -105,9 +126,9 @@ TEST_F(StartupFlowTest, ExecutableStartsAtTheLogoAndRunsTheScriptedRoundTrip) {
 
   // The milestones, in this order.
   size_t at = 0;
-  for (const char* line : {"Logo: LoadMenu", "switching from 'menu' to 'city'", "Loading: loading 'city'",
-                           "the switch to 'city' is done", "switching from 'city' to 'menu'",
-                           "Loading: loading 'menu'", "the switch to 'menu' is done"}) {
+  for (const char* line : {"Logo: LoadMenu", "switching from 'menu' to 'intro'", "Loading: loading 'intro'",
+                           "the switch to 'intro' is done", "switching from 'intro' to 'small_island'",
+                           "Loading: loading 'small_island'", "the switch to 'small_island' is done"}) {
     size_t found = out.find(line, at);
     ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << out;
     at = found;

@@ -76,6 +76,22 @@ std::string ListDialog(const std::string& name, const std::string& titleId, cons
          R"(, {"type": "Image"}]}]})" + (extraChild.empty() ? "" : ", " + extraChild) + "]}]}";
 }
 
+std::string SlotRow() {
+  return R"({"name": "row", "components": [)" + Rect(R"(, "sizeDelta": [300, 60])") + R"(], "children": [
+      {"name": "name_row", "components": [)" + Rect(R"(, "sizeDelta": [240, 60])") + R"(, {"type": "Text"}]},
+      {"name": "spr_icon", "components": [)" + Rect(R"(, "sizeDelta": [48, 48])") + R"(, {"type": "Image"}]},
+      {"name": "spr_clear", "components": [)" + Rect(R"(, "sizeDelta": [48, 48])") + R"(, {"type": "Image"}]}]})";
+}
+
+// The menu's list, slot dialog and clip object, inside the dialog canvas.
+std::string MenuObjects() {
+  return ListDialog("main_list", "-", R"({"type": "MenuController",
+             "konamiSceneObj": {"ref": "dialogs/konami"}, "trMainDialog": {"ref": "dialogs/main_list"},
+             "mainDialogPosX": -300})", PlainRow()) + ",\n" +
+         ListDialog("dlg_slots", "int_slots", R"({"type": "DlgSlots"})", SlotRow()) + R"(,
+        {"name": "konami", "components": [)" + Rect() + R"(, {"type": "AnimationEvents"}]})";
+}
+
 std::vector<std::pair<std::string, std::string>> SceneObjects(const SceneOptions& o) {
   return {
       {"global_manager", R"({"name": "global_manager", "components": [
@@ -98,7 +114,8 @@ std::vector<std::pair<std::string, std::string>> SceneObjects(const SceneOptions
                       AbilityRow(), LifeBar("dialogs/dlg_ability/active")) + ",\n" +
            ListDialog("dlg_fail", "-", R"({"type": "DlgFail"})", PlainRow()) + ",\n" +
            ListDialog("dlg_sure", "int_sure", R"({"type": "DlgSure"})", PlainRow()) + ",\n" +
-           ListDialog("dlg_settings", "int_settings", R"({"type": "DlgSettings"})", PlainRow()) + R"(,
+           ListDialog("dlg_settings", "int_settings", R"({"type": "DlgSettings"})", PlainRow()) +
+           (o.menu ? ",\n" + MenuObjects() : std::string()) + R"(,
         {"name": "dlg_catscene", "components": [)" + Rect() + R"(, {"type": "DlgCatscene",
           "objActive": {"ref": "dialogs/dlg_catscene/active"}}],
          "children": [{"name": "active", "components": [)" + Rect() + R"(, {"type": "Image"}]}]},

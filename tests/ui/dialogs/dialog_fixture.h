@@ -59,6 +59,9 @@ struct SceneOptions {
   bool mapOpen = false;
   // Scene objects left out by name (a broken scene).
   std::vector<std::string> without;
+  // The menu's own objects too: the main list "main_list" with its
+  // MenuController, "dlg_slots" and the hidden code's clip object "konami".
+  bool menu = false;
 };
 
 class DialogTest : public eng::test::EngineTest {

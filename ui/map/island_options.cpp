@@ -1,0 +1,3 @@
+#include "ui/map/island_options.h"
+
+ENG_REGISTER_COMPONENT(IslandOptions);
