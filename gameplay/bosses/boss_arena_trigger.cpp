@@ -1,0 +1,26 @@
+#include "gameplay/bosses/boss_arena_trigger.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/physics/collider2d.h"
+#include "gameplay/bosses/boss_common.h"
+#include "services/common/object_names.h"
+
+ENG_REGISTER_COMPONENT(BossArenaTrigger);
+
+void BossArenaTrigger::OnTriggerEnter2D(eng::Collider2D* other) {
+  if (fired_ || !other || !other->gameObject() || other->gameObject()->tag() != ObjectTags::kPlayer) return;
+  fired_ = true;
+  const std::string who = "BossArenaTrigger \"" + gameObject()->name() + "\"";
+  eng::GameObject* boss = objBoss.get();
+  if (!boss) {
+    eng::Log::Warning(who + ": no objBoss; no boss starts");
+    return;
+  }
+  boss->SetActive(true);
+  if (BossCommon* common = boss->GetComponent<BossCommon>())
+    common->SetActive(true);
+  else
+    eng::Log::Warning(who + ": \"" + boss->name() + "\" has no BossCommon; its scheduler stays off");
+}
