@@ -9,6 +9,13 @@
 
 ENG_REGISTER_COMPONENT(BossArenaTrigger);
 
+void BossArenaTrigger::Start() {
+  if (eng::GameObject* boss = objBoss.get()) {
+    bossShown_ = boss->activeSelf();
+    boss->SetActive(false);
+  }
+}
+
 void BossArenaTrigger::OnTriggerEnter2D(eng::Collider2D* other) {
   if (fired_ || !other || !other->gameObject() || other->gameObject()->tag() != ObjectTags::kPlayer) return;
   fired_ = true;
@@ -18,6 +25,7 @@ void BossArenaTrigger::OnTriggerEnter2D(eng::Collider2D* other) {
     eng::Log::Warning(who + ": no objBoss; no boss starts");
     return;
   }
+  if (!bossShown_) return;  // a won level: its spawn hid the boss
   boss->SetActive(true);
   if (BossCommon* common = boss->GetComponent<BossCommon>())
     common->SetActive(true);

@@ -2,9 +2,11 @@
 // BossArenaTrigger: a stand-in that starts a boss until the boss encounters
 // (the trigger, the intro dialog and the theme) exist; they replace it.
 //
-// It sits on a trigger zone at the arena's entry. The first "player"
-// collider that enters shows objBoss and switches its BossCommon's
-// scheduler on; later entries do nothing.
+// It sits on a trigger zone at the arena's entry. Its start step hides
+// objBoss (the boss's spawn has shown it unless the level is won) and notes
+// whether it was shown. The first "player" collider that enters shows a
+// boss that was shown and switches its BossCommon's scheduler on; later
+// entries, and every entry on a won level, do nothing.
 //
 // Contracts: an unset objBoss, or one without a BossCommon, logs one warning
 // naming the zone; the boss is still shown when it is there.
@@ -20,6 +22,7 @@ class BossArenaTrigger : public eng::Component {
     t.field("objBoss", &T::objBoss);
   }
 
+  void Start() override;
   void OnTriggerEnter2D(eng::Collider2D* other) override;
 
   bool IsFired() const { return fired_; }
@@ -29,4 +32,5 @@ class BossArenaTrigger : public eng::Component {
 
  private:
   bool fired_ = false;
+  bool bossShown_ = false;  // at the start step
 };

@@ -1,5 +1,6 @@
-// The arena's start zone: the first "player" collider in it shows the boss
-// and switches its scheduler on, anything else leaves the boss as saved.
+// The arena's start zone: it hides the boss its spawn showed; the first
+// "player" collider in it shows the boss and switches its scheduler on,
+// anything else, or a boss its spawn hid (a won level), leaves it hidden.
 #include <gtest/gtest.h>
 
 #include "boss_fixture.h"
@@ -17,7 +18,6 @@ class BossArenaTriggerTest : public BossTest {
   void SetUp() override {
     BossTest::SetUp();
     boss = MakeInArena("toad", ToadText(), 228);
-    boss->SetActive(false);
     zone = eng::CreateObject("boss_trigger", plane);
     zone->transform().setPosition({0, 0, 0});
     auto* box = zone->AddComponent<eng::BoxCollider2D>();
@@ -54,6 +54,15 @@ TEST_F(BossArenaTriggerTest, TheHeroEnteringShowsTheBossAndStartsItsActions) {
   EXPECT_EQ(Warnings(""), 0);
 }
 
+TEST_F(BossArenaTriggerTest, ABossItsSpawnHidStaysHidden) {
+  boss->SetActive(false);  // the level is won
+  Steps(1);
+  Visitor(ObjectTags::kPlayer);
+  EXPECT_FALSE(boss->activeSelf());
+  EXPECT_FALSE(boss->GetComponent<BossToadAction>()->IsActive());
+  EXPECT_EQ(Warnings(""), 0);
+}
+
 TEST_F(BossArenaTriggerTest, OtherCollidersLeaveTheBossHidden) {
   Visitor(ObjectTags::kPlayerDamage);
   Visitor("enemy_damage");
@@ -79,7 +88,6 @@ TEST_F(BossArenaTriggerTest, MissingPiecesWarnOnceNamingTheZone) {
   EXPECT_EQ(Warnings("BossArenaTrigger \"boss_trigger\": no objBoss"), 1);
 
   eng::GameObject* plain = eng::CreateObject("not_a_boss", plane);
-  plain->SetActive(false);
   eng::GameObject* zone2 = eng::CreateObject("zone_2", plane);
   zone2->transform().setPosition({4, 0, 0});
   auto* box = zone2->AddComponent<eng::BoxCollider2D>();

@@ -63,6 +63,11 @@ TEST_F(CavesScenarioTest, TheHeroShootsTheToadDownAndTheWayOnOpens) {
   // Through gate A|B into the arena: the start zone shows the toad and starts it.
   eng::GameObject* gateBack = eng::Find("gate_a_b");
   ASSERT_NE(gateBack, nullptr);
+  WalkRightTo(4.15f);
+  ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
+  EXPECT_NE(eng::Find("arena_toad"), nullptr) << "the arena's block shows";
+  EXPECT_EQ(eng::Find("boss_toad"), nullptr) << "the toad waits hidden for the hero at the zone";
+  EXPECT_TRUE(gateBack->activeSelf());
   WalkRightTo(4.5f);
   eng::GameObject* boss = eng::Find("boss_toad");
   ASSERT_NE(boss, nullptr);
