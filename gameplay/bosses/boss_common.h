@@ -87,6 +87,7 @@ class BossCommon : public eng::Component {
 
   // --- Read by other components and the tests ------------------------------
   bool IsActive() const { return isActive; }
+  int ActionCount() const { return static_cast<int>(actionList.size()); }
   int FaceDirection() const { return faceDirection; }
   int IndexAction() const { return indexAction; }
   // The level, or null when there is none (or it is gone).

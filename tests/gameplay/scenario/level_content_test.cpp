@@ -1,0 +1,316 @@
+// Every level scene (a scene whose "obj_common" holds a LevelController)
+// keeps the level content rules: every level rectangle (view blocks, gates,
+// parallax boxes, platforms, sensor boxes) has world scale 0.01, checkpoints
+// lie outside every view block's content so that a restart finds them by
+// name, the objects the level looks up by name are there, and its bosses are
+// saved hidden under their spawn anchors with relays and action lists their
+// code can run. Counts that belong to one level's layout are that level's.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/core/scene_loader.h"
+#include "engine/engine.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "gameplay/bosses/boss_common.h"
+#include "gameplay/bosses/boss_toad_action.h"
+#include "gameplay/bosses/boss_toad_flip_move.h"
+#include "gameplay/bosses/cowduck_action.h"
+#include "gameplay/bosses/cowduck_flip_move.h"
+#include "gameplay/bosses/old_duck_action.h"
+#include "gameplay/bosses/old_duck_flip_move.h"
+#include "gameplay/bosses/white_cat_action.h"
+#include "gameplay/bosses/white_cat_flip_move.h"
+#include "gameplay/camera/paralax_box.h"
+#include "gameplay/camera/view_block_action.h"
+#include "gameplay/camera/view_gate_action.h"
+#include "gameplay/level/ability_box_action.h"
+#include "gameplay/level/check_point_action.h"
+#include "gameplay/level/plot_item_box.h"
+#include "gameplay/level/spawn_level_end.h"
+#include "gameplay/level/spawn_object.h"
+#include "gameplay/projectiles/element_value.h"
+#include "services/common/object_names.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+// The scenes of content/scenes whose text names a LevelController.
+std::vector<std::string> LevelScenes() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(eng::Engine::DefaultContentDir() + "/scenes")) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (text.find("\"LevelController\"") != std::string::npos) names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class LevelContentTest : public eng::test::EngineTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    roots = eng::SceneLoader::BuildScene(GetParam());
+  }
+  bool IsSmallIsland() const { return GetParam() == "small_island"; }
+  template <class Fn>
+  void ForEach(Fn fn) {
+    std::function<void(eng::GameObject&)> walk = [&](eng::GameObject& o) {
+      fn(o);
+      for (auto& child : o.children()) walk(*child);
+    };
+    for (auto& root : roots) walk(*root);
+  }
+  eng::GameObject* Named(const std::string& name) {
+    eng::GameObject* found = nullptr;
+    ForEach([&](eng::GameObject& o) {
+      if (!found && o.name() == name) found = &o;
+    });
+    return found;
+  }
+  static bool InCanvas(const eng::GameObject& o) {
+    return o.GetComponentInParent<eng::Canvas>() != nullptr;
+  }
+  static bool IsLevelRectangle(const eng::GameObject& o) {
+    if (InCanvas(o)) return false;
+    if (o.GetComponent<eng::RectTransform>()) return true;
+    // Platforms and hooks: solid or trigger boxes of the level itself (the
+    // heroes and the camera's borders come from their own templates).
+    return o.GetComponent<eng::BoxCollider2D>() && (o.tag() == "ground_platform" || o.tag() == "hook");
+  }
+  static bool IsUnder(const eng::GameObject& o, const eng::GameObject* ancestor) {
+    for (const eng::GameObject* p = &o; p; p = p->parent())
+      if (p == ancestor) return true;
+    return false;
+  }
+
+  std::vector<std::shared_ptr<eng::GameObject>> roots;
+};
+
+TEST_P(LevelContentTest, EveryLevelRectangleHasWorldScaleOneHundredth) {
+  int rectangles = 0;
+  ForEach([&](eng::GameObject& o) {
+    if (!IsLevelRectangle(o)) return;
+    ++rectangles;
+    eng::Vec2 s = o.transform().lossyScale();
+    EXPECT_NEAR(std::fabs(s.x), 0.01f, 1e-6f) << o.name();
+    EXPECT_NEAR(std::fabs(s.y), 0.01f, 1e-6f) << o.name();
+  });
+  EXPECT_GE(rectangles, IsSmallIsland() ? 12 : 4);
+}
+
+TEST_P(LevelContentTest, CheckpointsLieOutsideEveryViewBlocksContent) {
+  std::vector<eng::GameObject*> contents;
+  ForEach([&](eng::GameObject& o) {
+    if (auto* block = o.GetComponent<ViewBlockAction>()) contents.push_back(block->objRealBlock.get());
+  });
+  if (IsSmallIsland()) {
+    ASSERT_EQ(contents.size(), 3u);
+  }
+  ASSERT_GE(contents.size(), 2u);
+  int checkpoints = 0;
+  ForEach([&](eng::GameObject& o) {
+    if (!o.GetComponent<CheckPointAction>()) return;
+    ++checkpoints;
+    for (eng::GameObject* content : contents) EXPECT_FALSE(IsUnder(o, content)) << o.name();
+  });
+  EXPECT_GE(checkpoints, 1);
+}
+
+TEST_P(LevelContentTest, TheBlocksAreJoinedByAHorizontalAndAOneWayVerticalGate) {
+  int horizontal = 0, oneWayVertical = 0;
+  ForEach([&](eng::GameObject& o) {
+    auto* gate = o.GetComponent<ViewGateAction>();
+    if (!gate) return;
+    EXPECT_TRUE(gate->leftOrDown && gate->rightOrUp) << o.name();
+    auto* box = o.GetComponent<eng::BoxCollider2D>();
+    ASSERT_NE(box, nullptr) << o.name();
+    EXPECT_TRUE(box->isTrigger()) << o.name();
+    if (gate->orientation == MainConsts::OrientationGate::Horizontal) ++horizontal;
+    if (gate->orientation == MainConsts::OrientationGate::Vertical &&
+        gate->allowDirection != MainConsts::AllowGate::Default)
+      ++oneWayVertical;
+  });
+  EXPECT_GE(horizontal, 1);
+  if (IsSmallIsland()) {
+    EXPECT_GE(oneWayVertical, 1);
+  }
+}
+
+TEST_P(LevelContentTest, TheObjectsTheLevelLooksUpAreThere) {
+  for (const char* name : {"global_manager", "obj_common", "model_ability", "model_lifes", "obj_camera",
+                           "pnl_player_lifebar", "pnl_player_ability", "pnl_boss_lifebar", "pnl_coins", "50_plane",
+                           "cat_scene_get_abi", "obj_border_left", "obj_border_right", "obj_checkpoint_begin"})
+    EXPECT_NE(Named(name), nullptr) << name;
+  int paralax = 0, hooks = 0;
+  ForEach([&](eng::GameObject& o) {
+    paralax += o.GetComponent<ParalaxBox>() ? 1 : 0;
+    hooks += o.tag() == "hook" ? 1 : 0;
+  });
+  EXPECT_GE(paralax, 3);
+  EXPECT_GE(hooks, 1);
+}
+
+// Items the hero's pickups and hazards read a Count from.
+bool NeedsElementValue(const std::string& tag) {
+  for (const char* t : {"energy", "kid", "life_up", "coin", "die", "enemy_damage", "ground_damage", "enemy_bullet"})
+    if (tag == t) return true;
+  return false;
+}
+
+TEST_P(LevelContentTest, TaggedItemsCarryTheirElementValue) {
+  // The scene's own objects and every item a spawn shows or makes.
+  std::vector<eng::GameObject*> items;
+  ForEach([&](eng::GameObject& o) {
+    items.push_back(&o);
+    if (auto* spawn = o.GetComponent<SpawnObject>())
+      if (spawn->sampleSpawnObj) spawn->sampleSpawnObj->ForEachInSubtree([&](eng::GameObject& i) { items.push_back(&i); });
+  });
+  std::set<std::string> tags;
+  for (eng::GameObject* o : items) {
+    if (!NeedsElementValue(o->tag())) continue;
+    tags.insert(o->tag());
+    EXPECT_NE(o->GetComponent<ElementValue>(), nullptr) << o->name() << " (" << o->tag() << ")";
+  }
+  if (IsSmallIsland()) {
+    for (const char* tag : {"coin", "life_up", "kid", "energy", "ground_damage", "die"})
+      EXPECT_TRUE(tags.count(tag)) << "the level has no \"" << tag << "\"";
+  }
+}
+
+TEST_P(LevelContentTest, SpawnIdsAreUniqueAndAnchorsLieUnderTheLevelRoot) {
+  const eng::GameObject* root = Named(ObjectNames::kLevelRoot);
+  ASSERT_NE(root, nullptr);
+  std::set<std::string> ids;
+  int hidden = 0;
+  ForEach([&](eng::GameObject& o) {
+    auto* spawn = o.GetComponent<SpawnObject>();
+    if (!spawn) return;
+    const std::string id = spawn->GetFullName();
+    EXPECT_TRUE(ids.insert(id).second) << "two anchors share " << id;
+    EXPECT_TRUE(IsUnder(o, root)) << o.name() << " lies outside " << ObjectNames::kLevelRoot;
+    hidden += id.find(ObjectNames::kHiddenCoinMark) != std::string::npos;
+  });
+  if (IsSmallIsland()) {
+    EXPECT_GE(ids.size(), 4u);
+    EXPECT_EQ(hidden, 1) << "one hidden coin";
+  }
+}
+
+TEST_P(LevelContentTest, CoinsAndLifeUpItemsAreSpawnsAndBoxesGiveSomething) {
+  int plotBoxes = 0, levelEnds = 0;
+  ForEach([&](eng::GameObject& o) {
+    // A pre-placed coin or life-up item would come back on every visit.
+    if (o.tag() == "coin" || o.tag() == "life_up") {
+      auto* spawn = o.GetComponentInParent<SpawnObject>();
+      EXPECT_TRUE(spawn && spawn->isActiveMode && spawn->sampleSpawnObj.get() == &o) << o.name();
+    }
+    if (auto* box = o.GetComponent<AbilityBoxAction>()) {
+      EXPECT_NE(box->addAbility, MainConsts::Abilitys::none) << o.name();
+    }
+    if (auto* plot = o.GetComponent<PlotItemBox>()) {
+      ++plotBoxes;
+      EXPECT_EQ(o.tag(), "plot_box");
+      EXPECT_TRUE(plot->objSpawn.empty() ? o.GetComponentInParent<SpawnObject>() != nullptr
+                                         : Named(plot->objSpawn) != nullptr)
+          << o.name();
+    }
+    if (auto* end = o.GetComponent<SpawnLevelEnd>()) {
+      ++levelEnds;
+      ASSERT_NE(end->sampleSpawnObj.get(), nullptr);
+      EXPECT_EQ(end->sampleSpawnObj->tag(), "level_end");
+    }
+  });
+  if (IsSmallIsland()) {
+    EXPECT_EQ(plotBoxes, 1);
+  }
+  EXPECT_EQ(levelEnds, 1);
+}
+
+// The boss class on o and how many actions its start step fills, or null.
+const BossCommon* BossOn(const eng::GameObject& o, int& fills) {
+  if (auto* b = o.GetComponent<BossToadAction>()) return fills = 2, b;
+  if (auto* b = o.GetComponent<CowduckAction>()) return fills = 2, b;
+  if (auto* b = o.GetComponent<OldDuckAction>()) return fills = 3, b;
+  if (auto* b = o.GetComponent<WhiteCatAction>()) return fills = 3, b;
+  return nullptr;
+}
+
+TEST_P(LevelContentTest, BossesAreSavedHiddenUnderTheirSpawnWithRunnableLists) {
+  std::set<std::string> bossSpawns, boxSpawns;
+  ForEach([&](eng::GameObject& o) {
+    if (auto* box = o.GetComponent<AbilityBoxAction>()) boxSpawns.insert(box->nameBossSpawn);
+    int fills = 0;
+    const BossCommon* boss = BossOn(o, fills);
+    if (!boss) {
+      EXPECT_EQ(o.GetComponent<BossCommon>(), nullptr) << o.name() << ": a boss class the rules do not know";
+      return;
+    }
+    // Saved hidden: the start zone shows it, and a won level never does.
+    EXPECT_FALSE(o.activeSelf()) << o.name();
+    EXPECT_FALSE(boss->IsActive()) << o.name();
+    EXPECT_GE(boss->ActionCount(), fills) << o.name() << ": its start step fills " << fills << " actions";
+    auto* enemy = o.GetComponent<EnemyActionCommon>();
+    ASSERT_NE(enemy, nullptr) << o.name();
+    EXPECT_TRUE(enemy->isBoss) << o.name();
+    EXPECT_FALSE(enemy->bossIcon.empty()) << o.name();
+    EXPECT_GT(enemy->currentLifeCount, 1) << o.name();
+    EXPECT_TRUE(enemy->hitEffectSample && enemy->failEffectSample) << o.name();
+    EXPECT_TRUE(enemy->objGateInactive && enemy->objGateActive) << o.name();
+    if (enemy->objGateActive) {
+      EXPECT_FALSE(enemy->objGateActive->activeSelf()) << o.name() << ": the way on opens at the death";
+    }
+    auto* body = o.GetComponent<eng::Rigidbody2D>();
+    ASSERT_NE(body, nullptr) << o.name() << ": its parts' colliders report to its body";
+    EXPECT_TRUE(body->isKinematic()) << o.name();
+    // In an arena of world scale 0.01, so its spots are rectangle units.
+    ASSERT_NE(o.parent(), nullptr);
+    const eng::GameObject* holder = o.parent();
+    auto* spawn = holder->GetComponent<SpawnObject>();
+    ASSERT_NE(spawn, nullptr) << o.name() << " is not the item of a spawn anchor";
+    EXPECT_TRUE(spawn->isActiveMode) << o.name();
+    EXPECT_EQ(spawn->sampleSpawnObj.get(), &o) << o.name();
+    bossSpawns.insert(spawn->GetFullName());
+    ASSERT_NE(holder->parent(), nullptr);
+    EXPECT_NEAR(std::fabs(holder->parent()->transform().lossyScale().x), 0.01f, 1e-6f) << o.name() << "'s arena";
+  });
+  // Each boss's spawn is the one its level's ability box records.
+  EXPECT_EQ(bossSpawns, boxSpawns);
+}
+
+template <class Relay>
+void ExpectController(eng::GameObject& o, int& relays) {
+  if (auto* relay = o.GetComponent<Relay>()) {
+    ++relays;
+    EXPECT_TRUE(relay->controller) << o.name() << ": a relay without controller";
+  }
+}
+
+TEST_P(LevelContentTest, EveryRelayHasItsController) {
+  int relays = 0, bosses = 0;
+  ForEach([&](eng::GameObject& o) {
+    ExpectController<BossToadFlipMove>(o, relays);
+    ExpectController<CowduckFlipMove>(o, relays);
+    ExpectController<OldDuckFlipMove>(o, relays);
+    ExpectController<WhiteCatFlipMove>(o, relays);
+    bosses += o.GetComponent<BossCommon>() ? 1 : 0;
+  });
+  EXPECT_EQ(relays, bosses) << "one flip relay a boss";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelContentTest, ::testing::ValuesIn(LevelScenes()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}  // namespace
