@@ -1,13 +1,15 @@
-// The small_island scene keeps the level content rules: every level
+// Every shipped level scene keeps the level content rules: every level
 // rectangle (view blocks, gates, parallax boxes, platforms, sensor boxes) has
 // world scale 0.01, checkpoints lie outside every view block's content so
 // that a restart finds them by name, and the objects the level looks up by
-// name are there.
+// name are there. The full small_island and the one-block levels differ only
+// in how much of each they hold.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/scene_loader.h"
 #include "engine/physics/collider2d.h"
@@ -27,11 +29,41 @@
 
 namespace {
 
-class SmallIslandContentTest : public eng::test::EngineTest {
+// What one level scene holds at least (exactly, for the view blocks, the plot
+// boxes and the level ends).
+struct LevelCase {
+  std::string scene;
+  int rectangles;
+  std::size_t viewBlocks;
+  int horizontalGates;
+  int oneWayVerticalGates;
+  int paralaxBoxes;
+  int hooks;
+  std::vector<std::string> tags;  // item tags the level must hold
+  std::size_t spawnIds;
+  int plotBoxes;
+  int levelEnds;
+};
+
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.scene; }
+
+const std::vector<LevelCase>& LevelCases() {
+  static const std::vector<std::string> small = {"coin", "energy"};
+  static const std::vector<LevelCase> cases = {
+      {"small_island", 12, 3, 1, 1, 3, 1, {"coin", "life_up", "kid", "energy", "ground_damage", "die"}, 4, 1, 1},
+      {"forest", 5, 1, 0, 0, 1, 0, small, 4, 0, 0},
+      {"ufo", 5, 1, 0, 0, 1, 0, small, 4, 0, 0},
+      {"big_island", 5, 1, 0, 0, 1, 0, small, 4, 0, 0},
+  };
+  return cases;
+}
+
+class LevelContentTest : public eng::test::EngineTest, public ::testing::WithParamInterface<LevelCase> {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    roots = eng::SceneLoader::BuildScene("small_island");
+    roots = eng::SceneLoader::BuildScene(GetParam().scene);
+    ASSERT_FALSE(roots.empty()) << GetParam().scene;
   }
   template <class Fn>
   void ForEach(Fn fn) {
@@ -67,7 +99,7 @@ class SmallIslandContentTest : public eng::test::EngineTest {
   std::vector<std::shared_ptr<eng::GameObject>> roots;
 };
 
-TEST_F(SmallIslandContentTest, EveryLevelRectangleHasWorldScaleOneHundredth) {
+TEST_P(LevelContentTest, EveryLevelRectangleHasWorldScaleOneHundredth) {
   int rectangles = 0;
   ForEach([&](eng::GameObject& o) {
     if (!IsLevelRectangle(o)) return;
@@ -76,15 +108,15 @@ TEST_F(SmallIslandContentTest, EveryLevelRectangleHasWorldScaleOneHundredth) {
     EXPECT_NEAR(std::fabs(s.x), 0.01f, 1e-6f) << o.name();
     EXPECT_NEAR(std::fabs(s.y), 0.01f, 1e-6f) << o.name();
   });
-  EXPECT_GE(rectangles, 12);
+  EXPECT_GE(rectangles, GetParam().rectangles);
 }
 
-TEST_F(SmallIslandContentTest, CheckpointsLieOutsideEveryViewBlocksContent) {
+TEST_P(LevelContentTest, CheckpointsLieOutsideEveryViewBlocksContent) {
   std::vector<eng::GameObject*> contents;
   ForEach([&](eng::GameObject& o) {
     if (auto* block = o.GetComponent<ViewBlockAction>()) contents.push_back(block->objRealBlock.get());
   });
-  ASSERT_EQ(contents.size(), 3u);
+  ASSERT_EQ(contents.size(), GetParam().viewBlocks);
   int checkpoints = 0;
   ForEach([&](eng::GameObject& o) {
     if (!o.GetComponent<CheckPointAction>()) return;
@@ -94,7 +126,7 @@ TEST_F(SmallIslandContentTest, CheckpointsLieOutsideEveryViewBlocksContent) {
   EXPECT_GE(checkpoints, 1);
 }
 
-TEST_F(SmallIslandContentTest, TheBlocksAreJoinedByAHorizontalAndAOneWayVerticalGate) {
+TEST_P(LevelContentTest, GatesAreTwoSidedTriggersOfTheirOrientation) {
   int horizontal = 0, oneWayVertical = 0;
   ForEach([&](eng::GameObject& o) {
     auto* gate = o.GetComponent<ViewGateAction>();
@@ -108,11 +140,11 @@ TEST_F(SmallIslandContentTest, TheBlocksAreJoinedByAHorizontalAndAOneWayVertical
         gate->allowDirection != MainConsts::AllowGate::Default)
       ++oneWayVertical;
   });
-  EXPECT_GE(horizontal, 1);
-  EXPECT_GE(oneWayVertical, 1);
+  EXPECT_GE(horizontal, GetParam().horizontalGates);
+  EXPECT_GE(oneWayVertical, GetParam().oneWayVerticalGates);
 }
 
-TEST_F(SmallIslandContentTest, TheObjectsTheLevelLooksUpAreThere) {
+TEST_P(LevelContentTest, TheObjectsTheLevelLooksUpAreThere) {
   for (const char* name : {"global_manager", "obj_common", "model_ability", "model_lifes", "obj_camera",
                            "pnl_player_lifebar", "pnl_player_ability", "pnl_boss_lifebar", "pnl_coins", "50_plane",
                            "cat_scene_get_abi", "obj_border_left", "obj_border_right", "obj_checkpoint_begin"})
@@ -122,8 +154,8 @@ TEST_F(SmallIslandContentTest, TheObjectsTheLevelLooksUpAreThere) {
     paralax += o.GetComponent<ParalaxBox>() ? 1 : 0;
     hooks += o.tag() == "hook" ? 1 : 0;
   });
-  EXPECT_GE(paralax, 3);
-  EXPECT_GE(hooks, 1);
+  EXPECT_GE(paralax, GetParam().paralaxBoxes);
+  EXPECT_GE(hooks, GetParam().hooks);
 }
 
 // Items the hero's pickups and hazards read a Count from.
@@ -133,7 +165,7 @@ bool NeedsElementValue(const std::string& tag) {
   return false;
 }
 
-TEST_F(SmallIslandContentTest, TaggedItemsCarryTheirElementValue) {
+TEST_P(LevelContentTest, TaggedItemsCarryTheirElementValue) {
   // The scene's own objects and every item a spawn shows or makes.
   std::vector<eng::GameObject*> items;
   ForEach([&](eng::GameObject& o) {
@@ -147,11 +179,11 @@ TEST_F(SmallIslandContentTest, TaggedItemsCarryTheirElementValue) {
     tags.insert(o->tag());
     EXPECT_NE(o->GetComponent<ElementValue>(), nullptr) << o->name() << " (" << o->tag() << ")";
   }
-  for (const char* tag : {"coin", "life_up", "kid", "energy", "ground_damage", "die"})
+  for (const std::string& tag : GetParam().tags)
     EXPECT_TRUE(tags.count(tag)) << "the level has no \"" << tag << "\"";
 }
 
-TEST_F(SmallIslandContentTest, SpawnIdsAreUniqueAndAnchorsLieUnderTheLevelRoot) {
+TEST_P(LevelContentTest, SpawnIdsAreUniqueAndAnchorsLieUnderTheLevelRoot) {
   const eng::GameObject* root = Named(ObjectNames::kLevelRoot);
   ASSERT_NE(root, nullptr);
   std::set<std::string> ids;
@@ -164,11 +196,11 @@ TEST_F(SmallIslandContentTest, SpawnIdsAreUniqueAndAnchorsLieUnderTheLevelRoot) 
     EXPECT_TRUE(IsUnder(o, root)) << o.name() << " lies outside " << ObjectNames::kLevelRoot;
     hidden += id.find(ObjectNames::kHiddenCoinMark) != std::string::npos;
   });
-  EXPECT_GE(ids.size(), 4u);
+  EXPECT_GE(ids.size(), GetParam().spawnIds);
   EXPECT_EQ(hidden, 1) << "one hidden coin";
 }
 
-TEST_F(SmallIslandContentTest, CoinsAndLifeUpItemsAreSpawnsAndBoxesGiveSomething) {
+TEST_P(LevelContentTest, CoinsAndLifeUpItemsAreSpawnsAndBoxesGiveSomething) {
   int plotBoxes = 0, levelEnds = 0;
   ForEach([&](eng::GameObject& o) {
     // A pre-placed coin or life-up item would come back on every visit.
@@ -192,8 +224,11 @@ TEST_F(SmallIslandContentTest, CoinsAndLifeUpItemsAreSpawnsAndBoxesGiveSomething
       EXPECT_EQ(end->sampleSpawnObj->tag(), "level_end");
     }
   });
-  EXPECT_EQ(plotBoxes, 1);
-  EXPECT_EQ(levelEnds, 1);
+  EXPECT_EQ(plotBoxes, GetParam().plotBoxes);
+  EXPECT_EQ(levelEnds, GetParam().levelEnds);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelContentTest, ::testing::ValuesIn(LevelCases()),
+                         [](const auto& info) { return info.param.scene; });
 
 }  // namespace
