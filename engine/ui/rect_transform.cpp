@@ -1,5 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
+#include "engine/core/game_object.h"
+
 namespace eng {
 
 ENG_REGISTER_COMPONENT(RectTransform);
@@ -35,6 +37,32 @@ Vec2 RectTransform::PivotPositionIn(const Rect& parent) const {
   float boxMinY = parent.y + anchorMin.y * parent.height, boxMaxY = parent.y + anchorMax.y * parent.height;
   return {boxMinX + (boxMaxX - boxMinX) * pivot.x + anchoredPosition.x,
           boxMinY + (boxMaxY - boxMinY) * pivot.y + anchoredPosition.y};
+}
+
+Vec2 RectTransform::CurrentPivotInParent() const {
+  const GameObject* parent = gameObject()->parent();
+  if (const auto* parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr)
+    return PivotPositionIn(parentRect->rect());
+  const Vec3 mirrored = gameObject()->transform().localPosition();
+  return Vec2{mirrored.x, mirrored.y} + (anchoredPosition - laidOutAnchoredPosition_);
+}
+
+void RectTransform::SetPivotLocalPosition(Vec2 local) {
+  anchoredPosition += local - CurrentPivotInParent();
+  Transform& t = gameObject()->transform();
+  t.setLocalPosition({local.x, local.y, t.localPosition().z});
+}
+
+void RectTransform::SetPivotLocalX(float x) {
+  anchoredPosition.x += x - CurrentPivotInParent().x;
+  Transform& t = gameObject()->transform();
+  const Vec3 p = t.localPosition();
+  t.setLocalPosition({x, p.y, p.z});
+}
+
+void RectTransform::SetPivotWorldPosition(Vec2 world) {
+  const GameObject* parent = gameObject()->parent();
+  SetPivotLocalPosition(parent ? parent->transform().InverseTransformPoint(world) : world);
 }
 
 }  // namespace eng

@@ -18,7 +18,9 @@
 // transform().position() reads where the element is. The Transform's local
 // rotation and x/y scale are applied about the pivot. Writing the Transform's
 // position of a UI element has no lasting effect; move it through
-// anchoredPosition.
+// anchoredPosition, or through SetPivotWorldPosition / SetPivotLocalPosition /
+// SetPivotLocalX, which work out the anchoredPosition that puts the pivot
+// there and mirror it into the Transform at once.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/reflect.h"
@@ -75,13 +77,31 @@ class RectTransform : public Component {
   // that space.
   Vec2 PivotPositionIn(const Rect& parentRect) const;
 
+  // Moves the pivot to a point of the parent's space (where the Transform's
+  // localPosition mirrors it), keeping the anchors, the size and z. The
+  // parent's rect is the one of the last layout pass; under a parent without
+  // a RectTransform (a root canvas) the mirror of that pass, moved by any
+  // change of anchoredPosition since, stands in for it.
+  void SetPivotLocalPosition(Vec2 local);
+  // The same for x alone; y stays where it is.
+  void SetPivotLocalX(float x);
+  // Moves the pivot to a world point, carried into the parent's space through
+  // the parent's Transform (its mirrored place, rotation and scale).
+  void SetPivotWorldPosition(Vec2 world);
+
   // The rect as of the last layout pass (see UiSystem).
   const Rect& rect() const { return rect_; }
   // Written by the layout pass only.
-  void StoreLayoutRect(const Rect& r) { rect_ = r; }
+  void StoreLayoutRect(const Rect& r) {
+    rect_ = r;
+    laidOutAnchoredPosition_ = anchoredPosition;
+  }
 
  private:
+  // Where the pivot lies in the parent's space for today's fields.
+  Vec2 CurrentPivotInParent() const;
   Rect rect_;
+  Vec2 laidOutAnchoredPosition_{};  // anchoredPosition as the last layout pass read it
 };
 
 }  // namespace eng

@@ -82,6 +82,54 @@ TEST_F(RectTransformTest, OffsetsReadAndWriteTheCornerDistances) {
   }
 }
 
+TEST_F(RectTransformTest, ThePivotCanBePutAtAWorldPointOrALocalXAndStaysThere) {
+  // Under the root canvas or under a parent moved, scaled and rotated; each
+  // element's anchoredPosition is changed after the last layout pass first,
+  // so a stale mirror would put it in the wrong place.
+  struct Case {
+    const char* name;
+    bool underParent;
+    Vec2 anchorMin, anchorMax, pivot;
+    Vec2 world;
+  } cases[] = {
+      {"root centred", false, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 250}},
+      {"root corner anchors", false, {1, 0}, {1, 0}, {0, 1}, {390, 10}},
+      {"root stretched", false, {0, 0}, {1, 1}, {0.25f, 0.75f}, {100, 100}},
+      {"parent scaled", true, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {230, 180}},
+      {"parent scaled, stretched", true, {0, 0.5f}, {1, 0.5f}, {1, 0}, {120, 60}},
+  };
+  GameObject* canvas = MakeCanvas();
+  GameObject* parent = MakeElement(canvas, "parent", {120, 90}, {100, 60});
+  parent->transform().setLocalScale({2, 0.5f, 1});
+  parent->transform().setLocalRotation(30);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* o = MakeElement(c.underParent ? parent : canvas, "e", {15, -5}, {20, 10});
+    auto* rt = o->GetComponent<RectTransform>();
+    rt->anchorMin = c.anchorMin;
+    rt->anchorMax = c.anchorMax;
+    rt->pivot = c.pivot;
+    Frames(1);
+    rt->anchoredPosition += Vec2{7, -3};
+    const Vec2 size = rt->sizeDelta;
+    rt->SetPivotWorldPosition(c.world);
+    for (int pass = 0; pass < 2; ++pass) {
+      const Vec3 at = o->transform().position();
+      EXPECT_NEAR(at.x, c.world.x, 1e-3) << "pass " << pass;
+      EXPECT_NEAR(at.y, c.world.y, 1e-3) << "pass " << pass;
+      Frames(1);
+    }
+    const Vec3 before = o->transform().localPosition();
+    rt->SetPivotLocalX(before.x - 12);
+    Frames(1);
+    EXPECT_NEAR(o->transform().localPosition().x, before.x - 12, 1e-3);
+    EXPECT_NEAR(o->transform().localPosition().y, before.y, 1e-3);
+    EXPECT_EQ(rt->sizeDelta, size);
+    Destroy(o);
+    Frames(1);
+  }
+}
+
 TEST_F(RectTransformTest, ANegativeWidthIsKeptAndDrawsAndHitsNothing) {
   GameObject* canvas = MakeCanvas();
   Image* img = MakeImage(canvas, "neg", {100, 100}, {-50, 40}, {1, 0, 0, 1});
