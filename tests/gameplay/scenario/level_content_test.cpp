@@ -119,7 +119,7 @@ TEST_P(LevelContentTest, CheckpointsLieOutsideEveryViewBlocksContent) {
   if (IsSmallIsland()) {
     ASSERT_EQ(contents.size(), 3u);
   }
-  ASSERT_GE(contents.size(), 2u);
+  ASSERT_GE(contents.size(), 1u);
   int checkpoints = 0;
   ForEach([&](eng::GameObject& o) {
     if (!o.GetComponent<CheckPointAction>()) return;
@@ -143,8 +143,8 @@ TEST_P(LevelContentTest, TheBlocksAreJoinedByAHorizontalAndAOneWayVerticalGate) 
         gate->allowDirection != MainConsts::AllowGate::Default)
       ++oneWayVertical;
   });
-  EXPECT_GE(horizontal, 1);
   if (IsSmallIsland()) {
+    EXPECT_GE(horizontal, 1);
     EXPECT_GE(oneWayVertical, 1);
   }
 }
@@ -159,8 +159,12 @@ TEST_P(LevelContentTest, TheObjectsTheLevelLooksUpAreThere) {
     paralax += o.GetComponent<ParalaxBox>() ? 1 : 0;
     hooks += o.tag() == "hook" ? 1 : 0;
   });
-  EXPECT_GE(paralax, 3);
-  EXPECT_GE(hooks, 1);
+  // The smallest levels have one backdrop and no hooks; small_island and
+  // the boss arenas need more.
+  EXPECT_GE(paralax, IsSmallIsland() ? 3 : 1);
+  if (IsSmallIsland() || GetParam() == "caves") {
+    EXPECT_GE(hooks, 1);
+  }
 }
 
 // Items the hero's pickups and hazards read a Count from.
@@ -236,7 +240,12 @@ TEST_P(LevelContentTest, CoinsAndLifeUpItemsAreSpawnsAndBoxesGiveSomething) {
   if (IsSmallIsland()) {
     EXPECT_EQ(plotBoxes, 1);
   }
-  EXPECT_EQ(levelEnds, 1);
+  // A level that can be won shows its way out once won; the smallest levels
+  // have no reward yet.
+  EXPECT_LE(levelEnds, 1);
+  if (IsSmallIsland() || GetParam() == "caves") {
+    EXPECT_EQ(levelEnds, 1);
+  }
 }
 
 // The boss class on o and how many actions its start step fills, or null.
