@@ -4,10 +4,7 @@
 // picker switching to the arrow form, and the pause dialog's way back to the
 // last checkpoint behind its confirmation.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <functional>
 #include <string>
 
 #include "engine/core/time.h"
@@ -19,46 +16,20 @@
 #include "services/common/object_names.h"
 #include "services/scenes/global_manager.h"
 #include "services/models/model_slots.h"
-#include "support/engine_fixture.h"
+#include "small_island_fixture.h"
 #include "ui/dialogs/dialog_common.h"
 #include "ui/dialogs/queue_dialog_controller.h"
 
 namespace {
 
-class SmallIslandDialogsTest : public eng::test::EngineTest {
+class SmallIslandDialogsTest : public scenario_test::SmallIslandScenarioTest {
  protected:
-  void SetUp() override {
-    dataDir_ = std::filesystem::temp_directory_path() / ("cat_small_island_dialogs_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir_);
-    std::filesystem::create_directories(dataDir_);
-    eng::Platform::SetDataFolderOverride(dataDir_.string());
-    EngineTest::SetUp();
-    eng::Time::setTimeScale(1);
-    engine().SetWallClock([this] { return clockMs_; });
-    engine().GetSystem<eng::InputSystem>();
-  }
   void TearDown() override {
-    EngineTest::TearDown();
+    SmallIslandScenarioTest::TearDown();
     eng::Time::setTimeScale(1);
-    eng::Platform::SetDataFolderOverride("");
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir_, ignored);
-  }
-
-  void Frame() {
-    clockMs_ += 1000.0 / 60.0;
-    engine().RunFrame(1.0f / 60.0f);
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
-  }
-  void Press(const char* button) { engine().GetSystem<eng::InputSystem>().virtualButtons().Press(button); }
-  void Release(const char* button) { engine().GetSystem<eng::InputSystem>().virtualButtons().Release(button); }
-  void Tap(const char* button) {
-    Press(button);
-    Frame();
-    Release(button);
-    Frame();
   }
 
   // Loads small_island once to choose the slot, unlocks the arrow form in it,
@@ -81,21 +52,11 @@ class SmallIslandDialogsTest : public eng::test::EngineTest {
   }
 
   GlobalManager* Manager() const { return eng::Find(ObjectNames::kServices)->GetComponent<GlobalManager>(); }
-  // Frames until done() holds; false when it did not within maxFrames.
-  bool FramesUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames && !done(); ++i) Frame();
-    return done();
-  }
   float HeroX() const { return level->GetActivePlayer()->transform().position().x; }
   int Layers() const { return eng::Find(ObjectNames::kServices)->GetComponent<ModelInput>()->LayerCount(); }
   DialogCommon* List(const char* name) const { return eng::Find(name)->GetComponent<DialogCommon>(); }
 
-  LevelController* level = nullptr;
   QueueDialogController* stack = nullptr;
-
- private:
-  std::filesystem::path dataDir_;
-  double clockMs_ = 100000;
 };
 
 TEST_F(SmallIslandDialogsTest, PauseResumeChooseTheArrowFormAndAskForTheLastCheckpoint) {
