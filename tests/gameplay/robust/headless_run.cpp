@@ -65,15 +65,6 @@ std::uint64_t Fnv1a(std::uint64_t hash, const std::string& bytes) {
 
 long long Millimetres(float v) { return std::llround(static_cast<double>(v) * 1000); }
 
-std::filesystem::path NewDataFolder() {
-  static std::atomic<int> runs{0};
-  auto dir = std::filesystem::temp_directory_path() /
-             ("cat_robust_" + std::to_string(::getpid()) + "_" + std::to_string(runs++));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
 }  // namespace
 
 std::vector<std::string> ShippedScenes() {
@@ -95,8 +86,8 @@ std::string MonkeyScript(std::uint32_t seed, int frames) {
   return out.str();
 }
 
-HeadlessRun::HeadlessRun(std::uint32_t randomSeed) : dataDir_(NewDataFolder()) {
-  eng::Platform::SetDataFolderOverride(dataDir_.string());
+HeadlessRun::HeadlessRun(std::uint32_t randomSeed) : dataDir_("cat_robust") {
+  eng::Platform::SetDataFolderOverride(dataDir_.path());
   eng::Random::Seed(randomSeed);
   engine_ = std::make_unique<eng::Engine>(eng::EngineConfig{});
   engine_->GetSystem<eng::InputSystem>();
@@ -106,8 +97,6 @@ HeadlessRun::~HeadlessRun() {
   engine_.reset();
   eng::SceneLoader::ClearRegisteredTexts();
   eng::Platform::SetDataFolderOverride("");
-  std::error_code ignored;
-  std::filesystem::remove_all(dataDir_, ignored);
 }
 
 bool HeadlessRun::Start(const std::string& scene, const std::string& script) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "support/file_text.h"
 
 namespace robust_test {
 
@@ -48,7 +49,7 @@ class HeadlessRun {
   std::uint64_t StateHash() const;
 
  private:
-  std::filesystem::path dataDir_;
+  test_files::ScratchFolder dataDir_;
   eng::LogCapture log_;
   std::unique_ptr<eng::Engine> engine_;
 };

@@ -15,6 +15,7 @@
 #include "gameplay/camera/camera_controller2.h"
 #include "services/common/object_names.h"
 #include "support/engine_fixture.h"
+#include "support/file_text.h"
 
 namespace {
 
@@ -34,17 +35,13 @@ ENG_REGISTER_COMPONENT(SlowFrame);
 class HeadlessClockTest : public eng::test::EngineTest {
  protected:
   void SetUp() override {
-    dataDir_ = std::filesystem::temp_directory_path() / ("cat_headless_clock_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dataDir_);
-    eng::Platform::SetDataFolderOverride(dataDir_.string());
+    eng::Platform::SetDataFolderOverride(dataDir_.path());
     EngineTest::SetUp();
   }
   void TearDown() override {
     SlowFrame::napMs = 0;
     EngineTest::TearDown();
     eng::Platform::SetDataFolderOverride("");
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir_, ignored);
   }
 
   // Walks the hero right into the first gate and counts the frames of its
@@ -66,7 +63,7 @@ class HeadlessClockTest : public eng::test::EngineTest {
   }
 
  private:
-  std::filesystem::path dataDir_;
+  test_files::ScratchFolder dataDir_{"cat_headless_clock"};
 };
 
 TEST_F(HeadlessClockTest, GateScrollTakesTheSameFramesHoweverSlowTheFrames) {

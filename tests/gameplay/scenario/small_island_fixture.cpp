@@ -6,7 +6,7 @@
 namespace scenario_test {
 
 std::string SmallIslandScenarioTest::SaveFileText() const {
-  std::ifstream in(dataDir_ / "Tolv" / "qsv.grix");
+  std::ifstream in(std::filesystem::path(dataDir_.path()) / "Tolv" / "qsv.grix");
   std::stringstream text;
   text << in.rdbuf();
   return text.str();

@@ -19,16 +19,14 @@
 #include "gameplay/player/player_controller.h"
 #include "services/common/object_names.h"
 #include "support/engine_fixture.h"
+#include "support/file_text.h"
 
 namespace scenario_test {
 
 class SmallIslandScenarioTest : public eng::test::EngineTest {
  protected:
   void SetUp() override {
-    dataDir_ = std::filesystem::temp_directory_path() / ("cat_small_island_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir_);
-    std::filesystem::create_directories(dataDir_);
-    eng::Platform::SetDataFolderOverride(dataDir_.string());
+    eng::Platform::SetDataFolderOverride(dataDir_.path());
     EngineTest::SetUp();
     eng::Time::setTimeScale(1);
     // The gate scroll runs on the wall clock; here it advances with the frames.
@@ -38,8 +36,6 @@ class SmallIslandScenarioTest : public eng::test::EngineTest {
   void TearDown() override {
     EngineTest::TearDown();
     eng::Platform::SetDataFolderOverride("");
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir_, ignored);
   }
 
   void Frame() {
@@ -101,7 +97,7 @@ class SmallIslandScenarioTest : public eng::test::EngineTest {
   CameraController2* camera = nullptr;
 
  private:
-  std::filesystem::path dataDir_;
+  test_files::ScratchFolder dataDir_{"cat_small_island"};
   double clockMs_ = 100000;
 };
 

@@ -54,13 +54,7 @@ std::string SpeakerTest::SpeakerObject() {
 }
 
 void SpeakerTest::SetUp() {
-  static int counter = 0;
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("cat_speaker_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-  dataDir_ = dir.string();
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  eng::Platform::SetDataFolderOverride(dataDir_);
+  eng::Platform::SetDataFolderOverride(dataDir_.path());
   EngineTest::SetUp();
   eng::Time::setTimeScale(1);
   engine().GetSystem<eng::InputSystem>();
@@ -71,8 +65,6 @@ void SpeakerTest::TearDown() {
   ContentTable::ClearRegisteredTexts();
   eng::Time::setTimeScale(1);
   eng::Platform::SetDataFolderOverride("");
-  std::error_code ignored;
-  std::filesystem::remove_all(dataDir_, ignored);
 }
 
 void SpeakerTest::LoadScene(const std::string& runningScene, const std::string& phrases,

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "services/input/model_input.h"
 #include "support/engine_fixture.h"
+#include "support/file_text.h"
 #include "ui/dialogs/dlg_character.h"
 
 namespace speaker_test {
@@ -39,7 +40,7 @@ class SpeakerTest : public eng::test::EngineTest {
   static std::string SpeakerObject();
 
  private:
-  std::string dataDir_;
+  test_files::ScratchFolder dataDir_{"cat_speaker"};
 };
 
 }  // namespace speaker_test

@@ -141,13 +141,7 @@ std::string SceneText(const SceneOptions& options) {
 }  // namespace
 
 void DialogTest::SetUp() {
-  static int counter = 0;
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("cat_dialogs_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-  dataDir_ = dir.string();
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  eng::Platform::SetDataFolderOverride(dataDir_);
+  eng::Platform::SetDataFolderOverride(dataDir_.path());
   EngineTest::SetUp();
   eng::Time::setTimeScale(1);
   engine().GetSystem<eng::InputSystem>();
@@ -157,8 +151,6 @@ void DialogTest::TearDown() {
   EngineTest::TearDown();
   eng::Time::setTimeScale(1);
   eng::Platform::SetDataFolderOverride("");
-  std::error_code ignored;
-  std::filesystem::remove_all(dataDir_, ignored);
 }
 
 void DialogTest::LoadScene(const SceneOptions& options) {

@@ -15,6 +15,7 @@
 #include "engine/core/reflect.h"
 #include "gameplay/level/dialog_level_link.h"
 #include "support/engine_fixture.h"
+#include "support/file_text.h"
 #include "ui/dialogs/dialog_common.h"
 #include "ui/dialogs/queue_dialog_controller.h"
 
@@ -99,7 +100,7 @@ class DialogTest : public eng::test::EngineTest {
   std::vector<size_t> LinesWith(const std::string& text) const;
 
  private:
-  std::string dataDir_;
+  test_files::ScratchFolder dataDir_{"cat_dialogs"};
 };
 
 }  // namespace dialog_test
