@@ -19,14 +19,6 @@ using eng::GameObject;
 
 class PlayerTemplateContactsTest : public ContactsTest {
  protected:
-  PlayerController* Spawn(const std::string& templateName, eng::Vec2 at) {
-    GameObject* proto = eng::GetTemplate(templateName);
-    if (!proto) return nullptr;
-    GameObject* hero = eng::Instantiate(proto, plane);
-    hero->transform().setPosition(at);
-    level->hero = hero;
-    return hero->GetComponent<PlayerController>();
-  }
   int Shots(const std::string& bullet) const { return Effects(bullet); }
 };
 

@@ -27,14 +27,6 @@ constexpr float kFormHalfHeight = 0.165f;
 
 class PlayerTemplatesTest : public PlayerTest {
  protected:
-  PlayerController* Spawn(const std::string& templateName, eng::Vec2 at) {
-    GameObject* proto = eng::GetTemplate(templateName);
-    if (!proto) return nullptr;
-    GameObject* hero = eng::Instantiate(proto, plane);
-    hero->transform().setPosition(at);
-    level->hero = hero;
-    return hero->GetComponent<PlayerController>();
-  }
   float Feet(PlayerController& pc) { return pc.transform().position().y - kFormHalfHeight; }
 };
 

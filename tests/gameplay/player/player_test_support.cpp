@@ -68,6 +68,15 @@ void PlayerTestLevel::CurrentPlayerResetState() { levelCalls.push_back("CurrentP
 void PlayerTestLevel::CurrentPlayerDirReset() { levelCalls.push_back("CurrentPlayerDirReset"); }
 void PlayerTestLevel::PlayerStateRestore() { levelCalls.push_back("PlayerStateRestore"); }
 
+PlayerController* PlayerTest::Spawn(const std::string& templateName, eng::Vec2 at) {
+  GameObject* proto = eng::GetTemplate(templateName);
+  if (!proto) return nullptr;
+  GameObject* hero = eng::Instantiate(proto, plane);
+  hero->transform().setPosition(at);
+  level->hero = hero;
+  return hero->GetComponent<PlayerController>();
+}
+
 void PlayerTest::SetUp() {
   EngineTest::SetUp();
   plane = eng::CreateObject("50_plane");

@@ -106,6 +106,9 @@ class PlayerTest : public eng::test::EngineTest {
   // is reported as a warning "Audio Sound "ID" not found".
   void AddServicesWithAudio();
   int SoundRequests(const std::string& id) const;
+  // A hero from a shipped template, under "50_plane" at `at`, as the test
+  // level's hero; null when the template does not exist.
+  PlayerController* Spawn(const std::string& templateName, eng::Vec2 at);
 
   eng::GameObject* plane = nullptr;
   eng::GameObject* common = nullptr;
