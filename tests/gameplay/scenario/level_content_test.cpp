@@ -34,6 +34,7 @@
 #include "gameplay/camera/paralax_box.h"
 #include "gameplay/camera/view_block_action.h"
 #include "gameplay/camera/view_gate_action.h"
+#include "gameplay/enemies/enemy_action_common.h"
 #include "gameplay/level/ability_box_action.h"
 #include "gameplay/level/check_point_action.h"
 #include "gameplay/level/plot_item_box.h"
@@ -295,8 +296,57 @@ TEST_P(LevelContentTest, BossesAreSavedHiddenUnderTheirSpawnWithRunnableLists) {
     ASSERT_NE(holder->parent(), nullptr);
     EXPECT_NEAR(std::fabs(holder->parent()->transform().lossyScale().x), 0.01f, 1e-6f) << o.name() << "'s arena";
   });
-  // Each boss's spawn is the one its level's ability box records.
-  EXPECT_EQ(bossSpawns, boxSpawns);
+  // Each boss's spawn is the one its level's ability box records; big
+  // island's refights win no box.
+  if (GetParam() == "big_island") {
+    EXPECT_TRUE(boxSpawns.empty());
+  } else {
+    EXPECT_EQ(bossSpawns, boxSpawns);
+  }
+}
+
+// The world x range of a level rectangle.
+struct Span {
+  float left = 0, right = 0;
+  bool Holds(float x) const { return x > left && x < right; }
+};
+Span SpanOf(const eng::GameObject& rect) {
+  const auto* r = rect.GetComponent<eng::RectTransform>();
+  const float half = r ? r->sizeDelta.x / 200 : 0;
+  const float x = rect.transform().position().x;
+  return {x - half, x + half};
+}
+
+TEST_P(LevelContentTest, ARefightIsFoughtInItsOwnBlockAndLeftOneWayToACheckpoint) {
+  if (GetParam() != "big_island") return;
+  std::set<std::string> icons;
+  ForEach([&](eng::GameObject& o) {
+    auto* enemy = o.GetComponent<EnemyActionCommon>();
+    if (!enemy || !o.GetComponent<BossCommon>()) return;
+    icons.insert(enemy->bossIcon);
+    auto* in = enemy->objGateInactive ? enemy->objGateInactive->GetComponent<ViewGateAction>() : nullptr;
+    auto* out = enemy->objGateActive ? enemy->objGateActive->GetComponent<ViewGateAction>() : nullptr;
+    ASSERT_TRUE(in && out) << o.name() << ": both its gates are view gates";
+    // The gate in leads into the arena's block, the gate out from it.
+    ASSERT_TRUE(in->rightOrUp && out->leftOrDown && out->rightOrUp) << o.name();
+    EXPECT_EQ(in->rightOrUp.get(), out->leftOrDown.get()) << o.name();
+    eng::GameObject* arena = out->leftOrDown->gameObject();
+    EXPECT_TRUE(SpanOf(*arena).Holds(o.transform().position().x)) << o.name() << " stands outside its block";
+    // Behind the gate out: no way back for the camera, and a checkpoint that
+    // restarts in the block behind, inside it.
+    EXPECT_EQ(out->allowDirection, MainConsts::AllowGate::OnlyRightOrUp) << o.name();
+    eng::GameObject* behind = out->rightOrUp->gameObject();
+    int checkpoints = 0;
+    ForEach([&](eng::GameObject& c) {
+      auto* point = c.GetComponent<CheckPointAction>();
+      if (!point || point->viewBlock.get() != behind) return;
+      ++checkpoints;
+      EXPECT_TRUE(SpanOf(*behind).Holds(c.transform().position().x)) << c.name() << " lies outside its block";
+      EXPECT_GT(c.transform().position().x, enemy->objGateActive->transform().position().x) << c.name();
+    });
+    EXPECT_EQ(checkpoints, 1) << "behind " << o.name() << "'s arena";
+  });
+  EXPECT_TRUE(icons.count("toad")) << "the toad's refight comes first";
 }
 
 template <class Relay>
