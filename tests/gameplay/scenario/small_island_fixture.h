@@ -18,6 +18,7 @@
 #include "gameplay/level/level_controller.h"
 #include "gameplay/player/player_controller.h"
 #include "services/common/object_names.h"
+#include "services/scenes/global_manager.h"
 #include "support/engine_fixture.h"
 #include "support/file_text.h"
 
@@ -58,6 +59,35 @@ class SmallIslandScenarioTest : public eng::test::EngineTest {
     Release(button);
     Frame();
   }
+
+  // Holds Right until the hero stands at x or beyond, then lets go.
+  void WalkRightTo(float x) {
+    Press("Right");
+    ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= x; }, 900)) << HeroAt().x;
+    Release("Right");
+    Frame();
+  }
+  // Holds Fire (the hero repeats its shots) until done() holds; false when
+  // it did not within maxFrames.
+  bool FireUntil(const std::function<bool()>& done, int maxFrames) {
+    Press("Fire");
+    const bool ok = FramesUntil(done, maxFrames);
+    Release("Fire");
+    Frame();
+    return ok;
+  }
+  // Frames until a scene switch (a restart, an exit) has ended, then the new
+  // scene's level and camera; false when it did not end within 900 frames.
+  bool FinishSwitch() {
+    if (!FramesUntil([this] { return !Manager()->IsSwitching(); }, 900)) return false;
+    Frame();
+    eng::GameObject* common = eng::Find(ObjectNames::kLevelCommon);
+    level = common ? common->GetComponent<LevelController>() : nullptr;
+    eng::GameObject* cam = eng::Find(ObjectNames::kCamera);
+    camera = cam ? cam->GetComponent<CameraController2>() : nullptr;
+    return true;
+  }
+  GlobalManager* Manager() const { return eng::Find(ObjectNames::kServices)->GetComponent<GlobalManager>(); }
 
   // Holds Right from the start until the gate into block B has scrolled.
   void WalkIntoBlockB() {
