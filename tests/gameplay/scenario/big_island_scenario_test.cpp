@@ -7,9 +7,12 @@
 // the arena and the toad never shows again.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/world.h"
 #include "gameplay/bosses/boss_toad_action.h"
 #include "gameplay/enemies/enemy_action_common.h"
+#include "services/audio/model_audio.h"
 #include "small_island_fixture.h"
 
 namespace {
@@ -22,6 +25,12 @@ class BigIslandScenarioTest : public scenario_test::SmallIslandScenarioTest {
     ASSERT_TRUE(FinishSwitch());
     ASSERT_TRUE(level && camera);
     for (int i = 0; i < 30; ++i) Frame();
+  }
+  static std::string ThemeClip() {
+    eng::GameObject* services = eng::Find(ObjectNames::kServices);
+    auto* audio = services ? services->GetComponent<ModelAudio>() : nullptr;
+    if (!audio || !audio->audTheme || !audio->audTheme->clip || !audio->audTheme->isPlaying()) return "<none>";
+    return audio->audTheme->clip->name();
   }
   float CameraX() const { return camera->gameObject()->transform().position().x; }
   // Holds Left for four seconds; true when a gate scroll began meanwhile.
@@ -62,6 +71,7 @@ class BigIslandScenarioTest : public scenario_test::SmallIslandScenarioTest {
 };
 
 TEST_F(BigIslandScenarioTest, TheWonToadFightOpensTheWayOnToTheCheckpointBehindIt) {
+  EXPECT_EQ(ThemeClip(), "theme_big_island");
   eng::GameObject* gateBack = eng::Find("gate_a_b");
   ASSERT_NE(gateBack, nullptr);
   WalkIntoTheToadsFight();
