@@ -46,8 +46,9 @@ class CavesScenarioTest : public scenario_test::SmallIslandScenarioTest {
     Release("Right");
     Frame();
   }
-  // The level started, the approach's two enemies shot down, and the hero
-  // through gate A|B: the camera has scrolled into the arena's block.
+  // The level started, the approach's two enemies shot down, the hero
+  // through gate A|B (the camera scrolls into the arena's block) and on to
+  // where the camera shows the toad's spot: the toad appears and talks.
   void EnterTheArena() {
     ASSERT_NE(eng::LoadScene("caves"), nullptr);
     Frame();
@@ -69,7 +70,17 @@ class CavesScenarioTest : public scenario_test::SmallIslandScenarioTest {
     Press("Right");
     ASSERT_TRUE(FramesUntil([&] { return camera->isGateScrolling(); }, 900)) << HeroAt().x;
     ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
+    EXPECT_EQ(eng::Find("boss_toad"), nullptr) << "its spot is not in view yet";
+    ASSERT_TRUE(FramesUntil([&] { return eng::Find("boss_toad") != nullptr; }, 600)) << HeroAt().x;
+    const float right = camera->gameObject()->transform().position().x + camera->halfWidth();
+    EXPECT_GT(right, eng::Find("boss_toad")->transform().position().x + 0.22f) << "the whole toad is in view";
     Release("Right");
+    Frame();
+  }
+  void WalkLeftTo(float x) {
+    Press("Left");
+    ASSERT_TRUE(FramesUntil([&] { return HeroAt().x <= x; }, 900)) << HeroAt().x;
+    Release("Left");
     Frame();
   }
   static DlgCharacter* Speaker() {
@@ -89,7 +100,7 @@ class CavesScenarioTest : public scenario_test::SmallIslandScenarioTest {
 TEST_F(CavesScenarioTest, TheToadsLinesTypeOverTheBossThemeAndTwoJumpsStartTheFight) {
   EnterTheArena();
   eng::GameObject* boss = eng::Find("boss_toad");
-  ASSERT_NE(boss, nullptr) << "the camera at rest on the arena shows the toad";
+  ASSERT_NE(boss, nullptr);
   auto* toad = boss->GetComponent<BossToadAction>();
   DlgCharacter* speaker = Speaker();
   ASSERT_NE(speaker, nullptr);
@@ -107,6 +118,7 @@ TEST_F(CavesScenarioTest, TheToadsLinesTypeOverTheBossThemeAndTwoJumpsStartTheFi
   ASSERT_TRUE(FramesUntil([&] { return !speaker->isAnimated; }, 1200));
   EXPECT_EQ(speaker->txtMessage->text, full);
   const float heroX = HeroAt().x;
+  Press("Right");  // held keys wait for the dialog
   for (int i = 0; i < 120; ++i) Frame();
   EXPECT_FALSE(toad->IsActive());
   EXPECT_EQ(toad->indexPos, 2);
@@ -117,16 +129,21 @@ TEST_F(CavesScenarioTest, TheToadsLinesTypeOverTheBossThemeAndTwoJumpsStartTheFi
   Tap("Jump");
   EXPECT_TRUE(speaker->IsShown());
   EXPECT_EQ(speaker->currentPhrase, 2);
+  EXPECT_NEAR(HeroAt().x, heroX, 1e-3f) << "a press does not reach the hero either";
   EXPECT_FALSE(toad->IsActive());
   Press("Jump");
   Frame();
   EXPECT_FALSE(speaker->IsShown());
   EXPECT_TRUE(toad->IsActive());
+  // Its first entry (the hit, run once) is done on the first fixed step.
+  EXPECT_TRUE(FramesUntil([&] { return toad->IndexAction() == 1; }, 2)) << "its first action ran";
   Release("Jump");
   Frame();
   EXPECT_EQ(ThemeClip(), "theme_boss");
-  // Its first entry (the hit, run once) is done on the first fixed step.
-  EXPECT_TRUE(FramesUntil([&] { return toad->IndexAction() == 1; }, 2)) << "its first action ran";
+  // The held Right applies again once the dialog has gone.
+  for (int i = 0; i < 10; ++i) Frame();
+  EXPECT_GT(HeroAt().x, heroX + 0.02f);
+  Release("Right");
   EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
 }
 
@@ -147,6 +164,9 @@ TEST_F(CavesScenarioTest, TheHeroShootsTheToadDownAndTheWayOnOpens) {
   ASSERT_FALSE(Speaker()->IsShown());
   EXPECT_TRUE(toad->IsActive());
   eng::GameObject* gateOn = nullptr;
+  // Back out of the toad's reach, facing it.
+  WalkLeftTo(4.5f);
+  Tap("Right");
 
   // It leaves its first spot.
   ASSERT_TRUE(FramesUntil([&] { return toad->indexPos != 2; }, 600));
