@@ -1,10 +1,12 @@
 // Plays the shipped big_island scene headless, started directly, with the
 // virtual buttons scripted from the test: the hero walks into the toad's
-// arena, the toad starts and the way back shuts; the hero shoots it down (its
-// life lowered first, so the test stays short), the way on opens and leads to
-// the checkpoint behind the arena. A restart there starts behind the one-way
-// gate: the camera stays in the rest block, the hero cannot walk back into
-// the arena and the toad never shows again.
+// arena, the toad appears, its refight lines type over the boss theme and
+// two "Jump" presses start it; the way back has shut. The hero shoots it
+// down (its life lowered first, so the test stays short): the level's own
+// theme comes back and the way on opens, one way, to the checkpoint behind
+// the arena. A restart there starts behind the arena: the camera stays in the
+// rest block, the hero cannot walk back into the arena and the toad never
+// shows or talks again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +15,7 @@
 #include "gameplay/bosses/boss_toad_action.h"
 #include "gameplay/enemies/enemy_action_common.h"
 #include "services/audio/model_audio.h"
+#include "ui/dialogs/dlg_character.h"
 #include "small_island_fixture.h"
 
 namespace {
@@ -50,15 +53,28 @@ class BigIslandScenarioTest : public scenario_test::SmallIslandScenarioTest {
   static constexpr float kRestBlockLeft = 8.2f;
   static constexpr float kCameraHalfWidth = 1.3333334f;
 
-  // From the beginning through gate A|B and on into the toad's arena, which
-  // starts the toad.
+  // From the beginning through gate A|B and on until the camera shows the
+  // toad's spot: the toad appears and talks.
   void WalkIntoTheToadsFight() {
     WalkRightTo(3.95f);
     ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
     ASSERT_GT(CameraX(), 3.8f) << "in the toad's block";
     EXPECT_EQ(eng::Find("boss_toad"), nullptr) << "the toad waits hidden for the hero";
-    WalkRightTo(4.5f);
-    ASSERT_NE(eng::Find("boss_toad"), nullptr);
+    Press("Right");
+    ASSERT_TRUE(FramesUntil([&] { return eng::Find("boss_toad") != nullptr; }, 600)) << HeroAt().x;
+    Release("Right");
+    Frame();
+  }
+  static DlgCharacter* Speaker() {
+    eng::GameObject* o = eng::Find(ObjectNames::kDlgCharacter);
+    return o ? o->GetComponent<DlgCharacter>() : nullptr;
+  }
+  // Two "Jump" presses pass the refight's two lines.
+  void TalkThrough() {
+    ASSERT_TRUE(Speaker() && Speaker()->IsShown());
+    Tap("Jump");
+    Tap("Jump");
+    ASSERT_FALSE(Speaker()->IsShown());
   }
   // Lowers the toad's life to one shot and shoots it down.
   void ShootTheToadDown() {
@@ -76,12 +92,21 @@ TEST_F(BigIslandScenarioTest, TheWonToadFightOpensTheWayOnToTheCheckpointBehindI
   ASSERT_NE(gateBack, nullptr);
   WalkIntoTheToadsFight();
   auto* toad = eng::Find("boss_toad")->GetComponent<BossToadAction>();
+  ASSERT_NE(Speaker(), nullptr);
+  EXPECT_TRUE(Speaker()->IsShown());
+  EXPECT_EQ(Speaker()->textID, "toad_refight");
+  EXPECT_EQ(ThemeClip(), "theme_boss");
+  EXPECT_FALSE(toad->IsActive()) << "the toad waits for the last line";
+  TalkThrough();
   EXPECT_TRUE(toad->IsActive());
   EXPECT_FALSE(gateBack->activeSelf()) << "the way back shuts when the fight begins";
   EXPECT_EQ(eng::Find("gate_b_c"), nullptr) << "the way on opens at the death";
+  ASSERT_TRUE(FramesUntil([&] { return toad->indexPos != 2; }, 600)) << "it leaves its first spot";
+  EXPECT_EQ(ThemeClip(), "theme_boss");
 
   ShootTheToadDown();
   EXPECT_FALSE(toad->IsActive());
+  EXPECT_EQ(ThemeClip(), "theme_big_island") << "a won refight brings the level's theme back";
   eng::GameObject* gateOn = eng::Find("gate_b_c");
   ASSERT_NE(gateOn, nullptr);
 
@@ -104,6 +129,7 @@ TEST_F(BigIslandScenarioTest, TheWonToadFightOpensTheWayOnToTheCheckpointBehindI
 
 TEST_F(BigIslandScenarioTest, ARestartBehindTheWonArenaNeverGoesBackIntoTheFight) {
   WalkIntoTheToadsFight();
+  TalkThrough();
   ShootTheToadDown();
   Press("Right");
   ASSERT_TRUE(FramesUntil([&] { return Manager()->GetCheckpoint() == "obj_checkpoint_after_toad"; }, 600))
@@ -127,6 +153,8 @@ TEST_F(BigIslandScenarioTest, ARestartBehindTheWonArenaNeverGoesBackIntoTheFight
   EXPECT_NEAR(CameraX(), kRestBlockLeft + kCameraHalfWidth, 0.01f);
   EXPECT_EQ(eng::Find("boss_toad"), nullptr);
   EXPECT_EQ(eng::Find("arena_toad"), nullptr);
+  EXPECT_FALSE(Speaker()->IsShown());
+  EXPECT_EQ(ThemeClip(), "theme_big_island");
   EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
 }
 

@@ -34,6 +34,8 @@
 #include "gameplay/camera/paralax_box.h"
 #include "gameplay/camera/view_block_action.h"
 #include "gameplay/camera/view_gate_action.h"
+#include "gameplay/encounters/camera_fix_boss.h"
+#include "gameplay/encounters/dialog_encounters.h"
 #include "gameplay/enemies/enemy_action_common.h"
 #include "gameplay/level/ability_box_action.h"
 #include "gameplay/level/check_point_action.h"
@@ -317,13 +319,32 @@ Span SpanOf(const eng::GameObject& rect) {
   return {x - half, x + half};
 }
 
+// Whether o carries the refight encounter of its boss class.
+bool HasItsRefight(const eng::GameObject& o) {
+  if (o.GetComponent<BossToadAction>()) return o.GetComponent<ToadDialogRefight>() != nullptr;
+  if (o.GetComponent<CowduckAction>()) return o.GetComponent<CowDuckDialogRefight>() != nullptr;
+  if (o.GetComponent<OldDuckAction>()) return o.GetComponent<OldDuckDialogRefight>() != nullptr;
+  if (o.GetComponent<WhiteCatAction>()) return o.GetComponent<WhiteCatDialogRefight>() != nullptr;
+  return false;
+}
+
 TEST_P(LevelContentTest, ARefightIsFoughtInItsOwnBlockAndLeftOneWayToACheckpoint) {
   if (GetParam() != "big_island") return;
   std::set<std::string> icons;
+  std::map<const eng::GameObject*, const CameraFixBoss*> triggers;
+  ForEach([&](eng::GameObject& o) {
+    if (auto* fix = o.GetComponent<CameraFixBoss>()) triggers[fix->objBoss.get()] = fix;
+  });
   ForEach([&](eng::GameObject& o) {
     auto* enemy = o.GetComponent<EnemyActionCommon>();
     if (!enemy || !o.GetComponent<BossCommon>()) return;
     icons.insert(enemy->bossIcon);
+    EXPECT_TRUE(HasItsRefight(o)) << o.name();
+    const CameraFixBoss* fix = triggers[&o];
+    ASSERT_NE(fix, nullptr) << o.name() << ": no trigger starts it";
+    EXPECT_EQ(fix->typeFixCamera, CameraFixBoss::FixType::dialog) << o.name();
+    ASSERT_NE(fix->objBorder.get(), nullptr) << o.name();
+    EXPECT_EQ(fix->objBorder->name(), "obj_border_right") << o.name();
     auto* in = enemy->objGateInactive ? enemy->objGateInactive->GetComponent<ViewGateAction>() : nullptr;
     auto* out = enemy->objGateActive ? enemy->objGateActive->GetComponent<ViewGateAction>() : nullptr;
     ASSERT_TRUE(in && out) << o.name() << ": both its gates are view gates";
@@ -332,6 +353,12 @@ TEST_P(LevelContentTest, ARefightIsFoughtInItsOwnBlockAndLeftOneWayToACheckpoint
     EXPECT_EQ(in->rightOrUp.get(), out->leftOrDown.get()) << o.name();
     eng::GameObject* arena = out->leftOrDown->gameObject();
     EXPECT_TRUE(SpanOf(*arena).Holds(o.transform().position().x)) << o.name() << " stands outside its block";
+    // The camera's right border reaches the trigger only inside the arena's
+    // block: from the view's width past the block's left edge to its right
+    // edge.
+    const Span border{SpanOf(*arena).left + 2 * 1.3333334f - CameraFixBoss::kWindow,
+                      SpanOf(*arena).right + CameraFixBoss::kWindow};
+    EXPECT_TRUE(border.Holds(fix->transform().position().x)) << o.name() << "'s trigger";
     // Behind the gate out: no way back for the camera, and a checkpoint that
     // restarts in the block behind, inside it.
     EXPECT_EQ(out->allowDirection, MainConsts::AllowGate::OnlyRightOrUp) << o.name();
