@@ -1,6 +1,6 @@
 // Plays the shipped forest scene headless, started directly, with the virtual
-// buttons scripted from the test: the hero shoots its way past the approach's
-// enemies and enters the old duck's arena, which starts the duck. The duck
+// buttons scripted from the test: the hero shoots its way past the enemies of
+// the two approach blocks and enters the old duck's arena, which starts the duck. The duck
 // strikes with its cane, throws its hat out and back and swings to its other
 // spot, turned toward the hero; the hero shoots it down (its life lowered
 // first so the test stays short), its bar goes, the way back is shut during
@@ -60,20 +60,27 @@ TEST_F(ForestScenarioTest, TheOldDuckFightsBetweenItsSpotsAndFallsToTheHerosShot
   StartLevel();
   EXPECT_NEAR(HeroAt().x, -3, 0.05f);
 
-  // The approach: the shooter, then the hopper, each shot down from a distance.
+  // The approach, block A: the shooter, then the hopper, each shot down from
+  // a distance; block A2: a hopper under the platforms, a shooter before the arena.
   WalkRightTo(0.0f);
   ASSERT_TRUE(FireUntil([] { return Dead("enemy_shooter_a"); }, 1500));
   WalkRightTo(1.7f);
   ASSERT_TRUE(FireUntil([] { return Dead("enemy_hopper_a"); }, 900));
+  WalkRightTo(4.4f);
+  ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
+  WalkRightTo(5.0f);
+  ASSERT_TRUE(FireUntil([] { return Dead("enemy_hopper_a2"); }, 900));
+  WalkRightTo(7.5f);
+  ASSERT_TRUE(FireUntil([] { return Dead("enemy_shooter_a2"); }, 1500));
 
-  // Through gate A|B into the arena: the duck waits hidden until the zone.
-  eng::GameObject* gateBack = eng::Find("gate_a_b");
+  // Through gate A2|B into the arena: the duck waits hidden until the zone.
+  eng::GameObject* gateBack = eng::Find("gate_a2_b");
   ASSERT_NE(gateBack, nullptr);
-  WalkRightTo(4.15f);
+  WalkRightTo(10.15f);
   ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
   EXPECT_NE(eng::Find("arena_oldduck"), nullptr) << "the arena's block shows";
   EXPECT_EQ(eng::Find("boss_oldduck"), nullptr) << "the duck waits hidden for the hero at the zone";
-  WalkRightTo(4.5f);
+  WalkRightTo(10.5f);
   eng::GameObject* boss = eng::Find("boss_oldduck");
   ASSERT_NE(boss, nullptr);
   auto* duck = boss->GetComponent<OldDuckAction>();
@@ -117,7 +124,7 @@ TEST_F(ForestScenarioTest, TheOldDuckFightsBetweenItsSpotsAndFallsToTheHerosShot
 
   // Shot down: the bar goes, the scheduler stops and the gate on shows.
   enemy->currentLifeCount = 3;
-  WalkRightTo(5.4f);
+  WalkRightTo(11.4f);
   ASSERT_TRUE(FireUntil([&] { return enemy->isDead; }, 1200)) << "life left " << enemy->currentLifeCount;
   EXPECT_FALSE(duck->IsActive());
   EXPECT_FALSE(bar->activeInHierarchy());
@@ -126,9 +133,9 @@ TEST_F(ForestScenarioTest, TheOldDuckFightsBetweenItsSpotsAndFallsToTheHerosShot
   EXPECT_TRUE(gateOn->activeInHierarchy());
 
   // The hero passes the gate on: the camera scrolls into block C.
-  WalkRightTo(8.6f);
+  WalkRightTo(14.6f);
   ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
-  EXPECT_GT(camera->gameObject()->transform().position().x, 8.3f);
+  EXPECT_GT(camera->gameObject()->transform().position().x, 14.3f);
   EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
 }
 
