@@ -1,63 +1,30 @@
 // Plays the shipped forest scene headless, started directly, with the virtual
 // buttons scripted from the test: the hero shoots its way past the enemies of
-// the two approach blocks and enters the old duck's arena, which starts the duck. The duck
-// strikes with its cane, throws its hat out and back and swings to its other
-// spot, turned toward the hero; the hero shoots it down (its life lowered
-// first so the test stays short), its bar goes, the way back is shut during
-// the fight and the gate on opens at its death.
+// the two approach blocks and enters the old duck's arena; as the camera
+// comes to rest on it the duck appears and its four lines open over the boss
+// theme, the duck idle until the last. The duck strikes with its cane, throws
+// its hat out and back and swings to its other spot, turned toward the hero;
+// the hero shoots it down (its life lowered first so the test stays short),
+// its bar goes, the way back is shut during the fight and the gate on opens
+// at its death.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <functional>
 #include <set>
 #include <string>
 
+#include "boss_level_fixture.h"
 #include "engine/animation/animator.h"
 #include "engine/core/world.h"
 #include "gameplay/bosses/old_duck_action.h"
-#include "gameplay/camera/camera_controller2.h"
 #include "gameplay/enemies/enemy_action_common.h"
-#include "gameplay/level/level_controller.h"
-#include "services/common/object_names.h"
-#include "small_island_fixture.h"
 
 namespace {
 
-class ForestScenarioTest : public scenario_test::SmallIslandScenarioTest {
- protected:
-  bool FireUntil(const std::function<bool()>& done, int maxFrames) {
-    Press("Fire");
-    const bool ok = FramesUntil(done, maxFrames);
-    Release("Fire");
-    Frame();
-    return ok;
-  }
-  static bool Dead(const char* name) {
-    eng::GameObject* o = eng::Find(name);
-    if (!o) return true;
-    auto* enemy = o->GetComponentInChildren<EnemyActionCommon>();
-    return !enemy || enemy->isDead;
-  }
-  void WalkRightTo(float x) {
-    Press("Right");
-    ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= x; }, 900)) << HeroAt().x;
-    Release("Right");
-    Frame();
-  }
-  void StartLevel() {
-    ASSERT_NE(eng::LoadScene("forest"), nullptr);
-    Frame();
-    level = eng::Find(ObjectNames::kLevelCommon)->GetComponent<LevelController>();
-    camera = eng::Find(ObjectNames::kCamera)->GetComponent<CameraController2>();
-    ASSERT_TRUE(level && camera);
-    ASSERT_TRUE(level->hasStarted());
-    for (int i = 0; i < 30; ++i) Frame();
-  }
-};
+using ForestScenarioTest = scenario_test::BossLevelScenarioTest;
 
 TEST_F(ForestScenarioTest, TheOldDuckFightsBetweenItsSpotsAndFallsToTheHerosShots) {
-  StartLevel();
+  StartLevel("forest");
   EXPECT_NEAR(HeroAt().x, -3, 0.05f);
 
   // The approach, block A: the shooter, then the hopper, each shot down from
@@ -73,25 +40,41 @@ TEST_F(ForestScenarioTest, TheOldDuckFightsBetweenItsSpotsAndFallsToTheHerosShot
   WalkRightTo(7.5f);
   ASSERT_TRUE(FireUntil([] { return Dead("enemy_shooter_a2"); }, 1500));
 
-  // Through gate A2|B into the arena: the duck waits hidden until the zone.
+  // Through gate A2|B into the arena: the camera comes to rest showing the
+  // duck's first spot, the duck appears and its four lines open, boss and
+  // hero taking turns, over the boss theme; the duck stays idle meanwhile.
   eng::GameObject* gateBack = eng::Find("gate_a2_b");
   ASSERT_NE(gateBack, nullptr);
-  WalkRightTo(10.15f);
+  EXPECT_EQ(eng::Find("boss_oldduck"), nullptr) << "the duck waits hidden";
+  Press("Right");
+  ASSERT_TRUE(FramesUntil([&] { return camera->isGateScrolling(); }, 900)) << HeroAt().x;
   ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
-  EXPECT_NE(eng::Find("arena_oldduck"), nullptr) << "the arena's block shows";
-  EXPECT_EQ(eng::Find("boss_oldduck"), nullptr) << "the duck waits hidden for the hero at the zone";
-  WalkRightTo(10.5f);
+  ASSERT_TRUE(FramesUntil([&] { return eng::Find("boss_oldduck") != nullptr; }, 300)) << HeroAt().x;
+  Release("Right");
+  Frame();
   eng::GameObject* boss = eng::Find("boss_oldduck");
-  ASSERT_NE(boss, nullptr);
+  const float viewRight = camera->gameObject()->transform().position().x + camera->halfWidth();
+  EXPECT_GT(viewRight, boss->transform().position().x + 0.25f) << "the whole duck is in view";
   auto* duck = boss->GetComponent<OldDuckAction>();
   auto* enemy = boss->GetComponent<EnemyActionCommon>();
   ASSERT_TRUE(duck && enemy);
-  EXPECT_TRUE(duck->IsActive());
+  DlgCharacter* speaker = Speaker();
+  ASSERT_NE(speaker, nullptr);
+  EXPECT_TRUE(speaker->IsShown());
+  EXPECT_EQ(speaker->textID, "oldduck_battle");
+  EXPECT_EQ(ThemeClip(), "theme_boss");
   EXPECT_FALSE(gateBack->activeSelf()) << "the way back shuts when the fight begins";
   eng::GameObject* bar = eng::Find("obj_boss_active");
   ASSERT_NE(bar, nullptr);
   EXPECT_TRUE(bar->activeInHierarchy());
   EXPECT_EQ(eng::Find("gate_b_c"), nullptr) << "the gate on is hidden until the death";
+  for (int phrase = 1; phrase <= 4; ++phrase) {
+    EXPECT_EQ(speaker->currentPhrase, phrase);
+    EXPECT_FALSE(duck->IsActive()) << "idle during phrase " << phrase;
+    Tap("Jump");
+  }
+  EXPECT_FALSE(speaker->IsShown());
+  EXPECT_TRUE(duck->IsActive());
 
   // Its actions, watched until it has swung to its other spot: the hands
   // play the blow and the throw, the hat flies far out and comes back to its
@@ -128,6 +111,7 @@ TEST_F(ForestScenarioTest, TheOldDuckFightsBetweenItsSpotsAndFallsToTheHerosShot
   ASSERT_TRUE(FireUntil([&] { return enemy->isDead; }, 1200)) << "life left " << enemy->currentLifeCount;
   EXPECT_FALSE(duck->IsActive());
   EXPECT_FALSE(bar->activeInHierarchy());
+  EXPECT_EQ(ThemeClip(), "theme_boss") << "a first fight's end leaves the boss theme on";
   eng::GameObject* gateOn = eng::Find("gate_b_c");
   ASSERT_NE(gateOn, nullptr);
   EXPECT_TRUE(gateOn->activeInHierarchy());
