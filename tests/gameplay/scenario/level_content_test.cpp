@@ -217,7 +217,7 @@ TEST_P(LevelContentTest, SpawnIdsAreUniqueAndAnchorsLieUnderTheLevelRoot) {
 }
 
 TEST_P(LevelContentTest, CoinsAndLifeUpItemsAreSpawnsAndBoxesGiveSomething) {
-  int plotBoxes = 0, levelEnds = 0;
+  int plotBoxes = 0, levelEnds = 0, bossBoxes = 0;
   ForEach([&](eng::GameObject& o) {
     // A pre-placed coin or life-up item would come back on every visit.
     if (o.tag() == "coin" || o.tag() == "life_up") {
@@ -226,6 +226,7 @@ TEST_P(LevelContentTest, CoinsAndLifeUpItemsAreSpawnsAndBoxesGiveSomething) {
     }
     if (auto* box = o.GetComponent<AbilityBoxAction>()) {
       EXPECT_NE(box->addAbility, MainConsts::Abilitys::none) << o.name();
+      bossBoxes += box->nameBossSpawn.empty() ? 0 : 1;
     }
     if (auto* plot = o.GetComponent<PlotItemBox>()) {
       ++plotBoxes;
@@ -246,7 +247,8 @@ TEST_P(LevelContentTest, CoinsAndLifeUpItemsAreSpawnsAndBoxesGiveSomething) {
   // A level that can be won shows its way out once won; the smallest levels
   // have no reward yet.
   EXPECT_LE(levelEnds, 1);
-  if (IsSmallIsland() || GetParam() == "caves") {
+  // A level won behind its boss shows it in the arena.
+  if (IsSmallIsland() || bossBoxes > 0) {
     EXPECT_EQ(levelEnds, 1);
   }
 }
