@@ -60,22 +60,6 @@ class SmallIslandScenarioTest : public eng::test::EngineTest {
     Frame();
   }
 
-  // Holds Right until the hero stands at x or beyond, then lets go.
-  void WalkRightTo(float x) {
-    Press("Right");
-    ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= x; }, 900)) << HeroAt().x;
-    Release("Right");
-    Frame();
-  }
-  // Holds Fire (the hero repeats its shots) until done() holds; false when
-  // it did not within maxFrames.
-  bool FireUntil(const std::function<bool()>& done, int maxFrames) {
-    Press("Fire");
-    const bool ok = FramesUntil(done, maxFrames);
-    Release("Fire");
-    Frame();
-    return ok;
-  }
   // Frames until a scene switch (a restart, an exit) has ended, then the new
   // scene's level and camera; false when it did not end within 900 frames.
   bool FinishSwitch() {
