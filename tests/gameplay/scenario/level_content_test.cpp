@@ -4,7 +4,8 @@
 // lie outside every view block's content so that a restart finds them by
 // name, the objects the level looks up by name are there, and its bosses are
 // saved hidden under their spawn anchors with relays and action lists their
-// code can run. Counts that belong to one level's layout are that level's.
+// code can run, and enemies drop only items that need no spawn. Counts that
+// belong to one level's layout are that level's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/scene_loader.h"
 #include "engine/engine.h"
@@ -34,8 +37,10 @@
 #include "gameplay/camera/paralax_box.h"
 #include "gameplay/camera/view_block_action.h"
 #include "gameplay/camera/view_gate_action.h"
+#include "gameplay/enemies/enemy_action_common.h"
 #include "gameplay/level/ability_box_action.h"
 #include "gameplay/level/check_point_action.h"
+#include "gameplay/level/level_controller.h"
 #include "gameplay/level/plot_item_box.h"
 #include "gameplay/level/spawn_level_end.h"
 #include "gameplay/level/spawn_object.h"
@@ -245,6 +250,42 @@ TEST_P(LevelContentTest, CoinsAndLifeUpItemsAreSpawnsAndBoxesGiveSomething) {
   EXPECT_LE(levelEnds, 1);
   if (IsSmallIsland() || GetParam() == "caves") {
     EXPECT_EQ(levelEnds, 1);
+  }
+}
+
+// Drops are made at an enemy's death, so an item that must come from a spawn
+// (a coin or a life-up, which would come back on every visit) is no drop;
+// every drop carries the Count the hero's pickup reads.
+TEST_P(LevelContentTest, EnemiesShowTheirHitsAndDropOnlyPlainItems) {
+  auto* level = Named(ObjectNames::kLevelCommon)->GetComponent<LevelController>();
+  ASSERT_NE(level, nullptr);
+  std::vector<std::pair<std::string, eng::GameObject*>> drops;  // whose, what
+  for (const BonusData& entry : level->bonusList)
+    if (entry.sample) drops.push_back({"the level's bonusList", entry.sample.get()});
+  int plainEnemies = 0;
+  ForEach([&](eng::GameObject& o) {
+    auto* enemy = o.GetComponent<EnemyActionCommon>();
+    if (!enemy) return;
+    EXPECT_TRUE(enemy->hitEffectSample) << o.name();
+    if (enemy->bonusSpecial) drops.push_back({o.name(), enemy->bonusSpecial.get()});
+    if (enemy->isBoss) return;
+    ++plainEnemies;
+    if (!enemy->bonusSpecial) {
+      EXPECT_FALSE(level->bonusList.empty()) << o.name() << " draws from an empty bonusList";
+    }
+  });
+  for (const auto& [whose, drop] : drops) {
+    drop->ForEachInSubtree([&, whose = whose](eng::GameObject& item) {
+      EXPECT_NE(item.tag(), "coin") << whose << ": " << item.name();
+      EXPECT_NE(item.tag(), "life_up") << whose << ": " << item.name();
+      if (NeedsElementValue(item.tag())) {
+        EXPECT_NE(item.GetComponent<ElementValue>(), nullptr) << whose << ": " << item.name();
+      }
+    });
+  }
+  if (IsSmallIsland()) {
+    EXPECT_EQ(plainEnemies, 2);
+    EXPECT_GE(drops.size(), 2u) << "energy and kid items to drop";
   }
 }
 
