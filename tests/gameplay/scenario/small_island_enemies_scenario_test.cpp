@@ -66,8 +66,8 @@ class SmallIslandEnemiesTest : public scenario_test::SmallIslandScenarioTest {
 };
 
 TEST_F(SmallIslandEnemiesTest, TheHopperFallsToShotsDropsFromTheLevelsTableAndJumpsAway) {
-  WalkIntoBlockB();
-  ClimbOntoPlatformB1();
+  ASSERT_NO_FATAL_FAILURE(WalkIntoBlockB());
+  ASSERT_NO_FATAL_FAILURE(ClimbOntoPlatformB1());
   EnemyActionCommon* hopper = Enemy("enemy_hopper_b");
   ASSERT_NE(hopper, nullptr);
   eng::Ref<eng::GameObject> body(hopper->gameObject());
@@ -134,8 +134,11 @@ TEST_F(SmallIslandEnemiesTest, TheShooterBouncesShotsWhileClosedAndDropsItsKit) 
   ASSERT_TRUE(FireUntil([&] { return Live("effect_fail(Clone)") > 0; }, 60));
   EXPECT_EQ(shooter->currentLifeCount, 3);
   ASSERT_TRUE(FramesUntil([&] { return !shooter->isArmored; }, 200));
+  // A draw the level's table would answer with nothing.
+  eng::Random::ForceValues({99});
   ASSERT_TRUE(FireUntil([&] { return shooter->isDead; }, 600)) << "life left " << shooter->currentLifeCount;
-  EXPECT_EQ(Live("pickup_kit(Clone)"), 1) << "its own drop, not the level's table";
+  EXPECT_EQ(Live("pickup_kit(Clone)"), 1);
+  EXPECT_EQ(eng::Random::Range(0, 100), 99) << "its own drop draws nothing from the level's table";
 
   // Pushed away from the hero on its left, and gone 2 s later.
   Frame();

@@ -54,8 +54,7 @@ class SmallIslandProgressTest : public SmallIslandScenarioTest {
 
   // From block B's ground: hook_b_2, platform_b_1, the upward gate, block C.
   void ClimbIntoBlockC() {
-    ClimbOntoPlatformB1();
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(ClimbOntoPlatformB1());
     Tap("Jump");
     ASSERT_TRUE(FramesUntil([&] { return camera->isGateScrolling(); }, 60)) << HeroAt().y;
     ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
