@@ -7,6 +7,7 @@
 // way on opens, one way, to the checkpoint behind the arena. A restart there
 // starts behind the arena: the camera stays in the rest block, the hero
 // cannot walk back into the arena and the boss never shows or talks again.
+// Behind the last arena the level end leads back to the map.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -185,6 +186,19 @@ TEST_F(BigIslandScenarioTest, ARestartBehindTheWonArenaNeverGoesBackIntoTheFight
   EXPECT_EQ(eng::Find("arena_toad"), nullptr);
   EXPECT_FALSE(Speaker()->IsShown());
   EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
+}
+
+TEST_F(BigIslandScenarioTest, BehindTheLastArenaTheLevelEndLeadsToTheMap) {
+  RestartAt("obj_checkpoint_after_whitecat");
+  EXPECT_EQ(level->Checkpoints().currentViewBlock.get(), eng::Find("view_block_i"));
+  ASSERT_NE(eng::Find("obj_level_end"), nullptr);
+  Press("Right");
+  ASSERT_TRUE(FramesUntil([this] { return Manager()->IsSwitching(); }, 600)) << HeroAt().x;
+  Release("Right");
+  EXPECT_EQ(Manager()->GetNextScene(), MainConsts::LevelNames::map);
+  EXPECT_EQ(Manager()->GetCheckpoint(), "") << "the next visit starts at the beginning";
+  ASSERT_TRUE(FinishSwitch());
+  EXPECT_EQ(eng::GetActiveScene()->name(), "map");
 }
 
 }  // namespace
