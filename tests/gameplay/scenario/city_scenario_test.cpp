@@ -1,7 +1,8 @@
 // Plays the shipped city scene headless, started directly, with the virtual
 // buttons scripted from the test: the hero shoots its way down the street
-// past the shooter and the hopper and enters the cowduck's square, which
-// starts the cowduck; it hops a spot on and turns to face the hero, fires
+// past the shooter and the hopper and enters the cowduck's square; as the
+// camera comes to rest the cowduck appears and talks, and starts once its
+// dialog is closed; it hops a spot on and turns to face the hero, fires
 // its milk blaster at it, hops back onto its end spot and turns round; the
 // hero shoots it down, its bar goes and the gate on opens; the hero passes
 // it into the ability box's block.
@@ -13,10 +14,26 @@
 #include "engine/core/world.h"
 #include "gameplay/bosses/cowduck_action.h"
 #include "gameplay/enemies/enemy_action_common.h"
+#include "services/audio/model_audio.h"
+#include "services/common/object_names.h"
+#include "ui/dialogs/dlg_character.h"
 
 namespace {
 
 using CityScenarioTest = scenario_test::BossLevelScenarioTest;
+
+DlgCharacter* Speaker() {
+  eng::GameObject* o = eng::Find(ObjectNames::kDlgCharacter);
+  return o ? o->GetComponent<DlgCharacter>() : nullptr;
+}
+
+// The theme playing now, or "<none>".
+std::string ThemeClip() {
+  eng::GameObject* services = eng::Find(ObjectNames::kServices);
+  auto* audio = services ? services->GetComponent<ModelAudio>() : nullptr;
+  if (!audio || !audio->audTheme || !audio->audTheme->clip || !audio->audTheme->isPlaying()) return "<none>";
+  return audio->audTheme->clip->name();
+}
 
 // The cowduck's milk shots in flight, or null.
 eng::GameObject* MilkShot() { return eng::Find("bullet_cowduck(Clone)"); }
@@ -31,26 +48,42 @@ TEST_F(CityScenarioTest, TheCowduckHopsBetweenItsSpotsShootsFallsAndTheWayOnOpen
   WalkRightTo(1.8f);
   ASSERT_TRUE(FireUntil([] { return Dead("enemy_hopper_a"); }, 900));
 
-  // Through gate A|B: the square shows with the cowduck still hidden; the
-  // start zone shows it and starts it, on its first spot looking right.
+  // Through gate A|B: as the camera comes to rest on the square the
+  // cowduck appears on its first spot, in view, and talks over the boss
+  // theme; it waits until two "Jump" presses close its dialog.
   eng::GameObject* gateBack = eng::Find("gate_a_b");
   ASSERT_NE(gateBack, nullptr);
-  WalkRightTo(4.15f);
-  ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
-  EXPECT_NE(eng::Find("arena_cowduck"), nullptr) << "the square's block shows";
-  EXPECT_EQ(eng::Find("boss_cowduck"), nullptr) << "the cowduck waits hidden for the hero at the zone";
-  WalkRightTo(4.5f);
+  Press("Right");
+  ASSERT_TRUE(FramesUntil([&] { return camera->isGateScrolling(); }, 900)) << HeroAt().x;
+  EXPECT_EQ(eng::Find("boss_cowduck"), nullptr) << "the cowduck waits hidden while the square scrolls in";
+  ASSERT_TRUE(FramesUntil([] { return eng::Find("boss_cowduck") != nullptr; }, 300));
+  Release("Right");
+  Frame();
   eng::GameObject* boss = eng::Find("boss_cowduck");
-  ASSERT_NE(boss, nullptr);
+  const float right = camera->gameObject()->transform().position().x + camera->halfWidth();
+  EXPECT_GT(right, boss->transform().position().x + 0.25f) << "the whole cowduck is in view";
   auto* cowduck = boss->GetComponent<CowduckAction>();
   auto* enemy = boss->GetComponent<EnemyActionCommon>();
   ASSERT_TRUE(cowduck && enemy);
-  EXPECT_TRUE(cowduck->IsActive());
+  DlgCharacter* speaker = Speaker();
+  ASSERT_NE(speaker, nullptr);
+  EXPECT_TRUE(speaker->IsShown());
+  EXPECT_EQ(speaker->textID, "cowduck_battle");
+  EXPECT_EQ(ThemeClip(), "theme_boss");
   EXPECT_FALSE(gateBack->activeSelf()) << "the way back shuts when the fight begins";
   eng::GameObject* bar = eng::Find("obj_boss_active");
   ASSERT_NE(bar, nullptr);
   EXPECT_TRUE(bar->activeInHierarchy());
   EXPECT_EQ(eng::Find("gate_b_c"), nullptr) << "the gate on is hidden until the death";
+  for (int i = 0; i < 120; ++i) Frame();
+  EXPECT_FALSE(cowduck->IsActive());
+  EXPECT_EQ(cowduck->indexPos, 0);
+  EXPECT_EQ(cowduck->FaceDirection(), 1) << "it looks into its square, away from the hero";
+  Tap("Jump");
+  EXPECT_FALSE(cowduck->IsActive());
+  Tap("Jump");
+  EXPECT_FALSE(speaker->IsShown());
+  EXPECT_TRUE(cowduck->IsActive());
 
   // Its hop lands one spot on; the hero stands left of it, so it turns.
   ASSERT_TRUE(FramesUntil([&] { return cowduck->indexPos == 1; }, 300));
