@@ -1,24 +1,25 @@
 #pragma once
-// BossLevelScenarioTest: a shipped boss level played headless on the small
-// island fixture's frame: the level started directly, the hero walked and
-// its shots held by the scripted virtual buttons.
-#include <gtest/gtest.h>
-
+// BossLevelScenarioTest: a boss level played headless like small_island,
+// with the steps its scenarios share: walking the hero to a place, holding
+// Fire until something has happened, whether an enemy is dead, the speaker
+// dialog and the theme that plays.
 #include <functional>
+#include <string>
 
 #include "engine/core/world.h"
 #include "gameplay/camera/camera_controller2.h"
 #include "gameplay/enemies/enemy_action_common.h"
 #include "gameplay/level/level_controller.h"
+#include "services/audio/model_audio.h"
 #include "services/common/object_names.h"
 #include "small_island_fixture.h"
+#include "ui/dialogs/dlg_character.h"
 
 namespace scenario_test {
 
 class BossLevelScenarioTest : public SmallIslandScenarioTest {
  protected:
-  // Loads the level scene and lets it start; the level controller and the
-  // camera are taken from it.
+  // Loads the level, takes its controller and camera and lets it settle.
   void StartLevel(const char* scene) {
     ASSERT_NE(eng::LoadScene(scene), nullptr);
     Frame();
@@ -37,7 +38,7 @@ class BossLevelScenarioTest : public SmallIslandScenarioTest {
     Frame();
     return ok;
   }
-  // True when the named enemy is gone or dead.
+  // The enemy under the object of that name is dead, or gone.
   static bool Dead(const char* name) {
     eng::GameObject* o = eng::Find(name);
     if (!o) return true;
@@ -49,6 +50,23 @@ class BossLevelScenarioTest : public SmallIslandScenarioTest {
     ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= x; }, 900)) << HeroAt().x;
     Release("Right");
     Frame();
+  }
+  void WalkLeftTo(float x) {
+    Press("Left");
+    ASSERT_TRUE(FramesUntil([&] { return HeroAt().x <= x; }, 900)) << HeroAt().x;
+    Release("Left");
+    Frame();
+  }
+  static DlgCharacter* Speaker() {
+    eng::GameObject* o = eng::Find(ObjectNames::kDlgCharacter);
+    return o ? o->GetComponent<DlgCharacter>() : nullptr;
+  }
+  // The clip of the theme that plays, or "<none>".
+  static std::string ThemeClip() {
+    eng::GameObject* services = eng::Find(ObjectNames::kServices);
+    auto* audio = services ? services->GetComponent<ModelAudio>() : nullptr;
+    if (!audio || !audio->audTheme || !audio->audTheme->clip || !audio->audTheme->isPlaying()) return "<none>";
+    return audio->audTheme->clip->name();
   }
 };
 

@@ -8,55 +8,23 @@
 // the hero passes it into the ability box's block.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
+#include "boss_level_fixture.h"
 #include "engine/core/world.h"
 #include "gameplay/bosses/boss_toad_action.h"
-#include "gameplay/camera/camera_controller2.h"
 #include "gameplay/enemies/enemy_action_common.h"
-#include "gameplay/level/level_controller.h"
-#include "services/audio/model_audio.h"
-#include "services/common/object_names.h"
-#include "small_island_fixture.h"
 #include "ui/dialogs/dlg_character.h"
 
 namespace {
 
-class CavesScenarioTest : public scenario_test::SmallIslandScenarioTest {
+class CavesScenarioTest : public scenario_test::BossLevelScenarioTest {
  protected:
-  // Holds Fire (the hero repeats its shots) until done() holds; false when
-  // it did not within maxFrames.
-  bool FireUntil(const std::function<bool()>& done, int maxFrames) {
-    Press("Fire");
-    const bool ok = FramesUntil(done, maxFrames);
-    Release("Fire");
-    Frame();
-    return ok;
-  }
-  static bool Dead(const char* name) {
-    eng::GameObject* o = eng::Find(name);
-    if (!o) return true;
-    auto* enemy = o->GetComponentInChildren<EnemyActionCommon>();
-    return !enemy || enemy->isDead;
-  }
-  void WalkRightTo(float x) {
-    Press("Right");
-    ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= x; }, 900)) << HeroAt().x;
-    Release("Right");
-    Frame();
-  }
   // The level started, the approach's two enemies shot down, the hero
   // through gate A|B (the camera scrolls into the arena's block) and on to
   // where the camera shows the toad's spot: the toad appears and talks.
   void EnterTheArena() {
-    ASSERT_NE(eng::LoadScene("caves"), nullptr);
-    Frame();
-    level = eng::Find(ObjectNames::kLevelCommon)->GetComponent<LevelController>();
-    camera = eng::Find(ObjectNames::kCamera)->GetComponent<CameraController2>();
-    ASSERT_TRUE(level && camera);
-    ASSERT_TRUE(level->hasStarted());
-    for (int i = 0; i < 30; ++i) Frame();
+    StartLevel("caves");
     EXPECT_NEAR(HeroAt().x, -3, 0.05f);
     EXPECT_EQ(ThemeClip(), "theme_caves");
 
@@ -76,22 +44,6 @@ class CavesScenarioTest : public scenario_test::SmallIslandScenarioTest {
     EXPECT_GT(right, eng::Find("boss_toad")->transform().position().x + 0.22f) << "the whole toad is in view";
     Release("Right");
     Frame();
-  }
-  void WalkLeftTo(float x) {
-    Press("Left");
-    ASSERT_TRUE(FramesUntil([&] { return HeroAt().x <= x; }, 900)) << HeroAt().x;
-    Release("Left");
-    Frame();
-  }
-  static DlgCharacter* Speaker() {
-    eng::GameObject* o = eng::Find(ObjectNames::kDlgCharacter);
-    return o ? o->GetComponent<DlgCharacter>() : nullptr;
-  }
-  static std::string ThemeClip() {
-    eng::GameObject* services = eng::Find(ObjectNames::kServices);
-    auto* audio = services ? services->GetComponent<ModelAudio>() : nullptr;
-    if (!audio || !audio->audTheme || !audio->audTheme->clip || !audio->audTheme->isPlaying()) return "<none>";
-    return audio->audTheme->clip->name();
   }
 
   eng::GameObject* gateBack = nullptr;

@@ -14,26 +14,10 @@
 #include "engine/core/world.h"
 #include "gameplay/bosses/cowduck_action.h"
 #include "gameplay/enemies/enemy_action_common.h"
-#include "services/audio/model_audio.h"
-#include "services/common/object_names.h"
-#include "ui/dialogs/dlg_character.h"
 
 namespace {
 
 using CityScenarioTest = scenario_test::BossLevelScenarioTest;
-
-DlgCharacter* Speaker() {
-  eng::GameObject* o = eng::Find(ObjectNames::kDlgCharacter);
-  return o ? o->GetComponent<DlgCharacter>() : nullptr;
-}
-
-// The theme playing now, or "<none>".
-std::string ThemeClip() {
-  eng::GameObject* services = eng::Find(ObjectNames::kServices);
-  auto* audio = services ? services->GetComponent<ModelAudio>() : nullptr;
-  if (!audio || !audio->audTheme || !audio->audTheme->clip || !audio->audTheme->isPlaying()) return "<none>";
-  return audio->audTheme->clip->name();
-}
 
 // The cowduck's milk shots in flight, or null.
 eng::GameObject* MilkShot() { return eng::Find("bullet_cowduck(Clone)"); }
