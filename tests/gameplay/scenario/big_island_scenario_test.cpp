@@ -157,6 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
     Arenas, BigIslandRefightTest,
     ::testing::Values(RefightCase{"toad", "", "boss_toad", "toad_refight", "gate_a_b", "gate_b_c",
                                   "obj_checkpoint_after_toad"},
+                      RefightCase{"cowduck", "obj_checkpoint_after_toad", "boss_cowduck", "cowduck_refight",
+                                  "gate_c_d", "gate_d_e", "obj_checkpoint_after_cowduck"},
                       RefightCase{"oldduck", "obj_checkpoint_after_cowduck", "boss_oldduck", "oldduck_refight",
                                   "gate_e_f", "gate_f_g", "obj_checkpoint_after_oldduck"}),
     [](const ::testing::TestParamInfo<RefightCase>& info) { return std::string(info.param.label); });
