@@ -6,52 +6,20 @@
 // it into the ability box's block.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
-
 #include "engine/core/world.h"
 #include "gameplay/bosses/boss_toad_action.h"
 #include "gameplay/camera/camera_controller2.h"
 #include "gameplay/enemies/enemy_action_common.h"
 #include "gameplay/level/level_controller.h"
 #include "services/common/object_names.h"
-#include "small_island_fixture.h"
+#include "boss_level_fixture.h"
 
 namespace {
 
-class CavesScenarioTest : public scenario_test::SmallIslandScenarioTest {
- protected:
-  // Holds Fire (the hero repeats its shots) until done() holds; false when
-  // it did not within maxFrames.
-  bool FireUntil(const std::function<bool()>& done, int maxFrames) {
-    Press("Fire");
-    const bool ok = FramesUntil(done, maxFrames);
-    Release("Fire");
-    Frame();
-    return ok;
-  }
-  static bool Dead(const char* name) {
-    eng::GameObject* o = eng::Find(name);
-    if (!o) return true;
-    auto* enemy = o->GetComponentInChildren<EnemyActionCommon>();
-    return !enemy || enemy->isDead;
-  }
-  void WalkRightTo(float x) {
-    Press("Right");
-    ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= x; }, 900)) << HeroAt().x;
-    Release("Right");
-    Frame();
-  }
-};
+using CavesScenarioTest = scenario_test::BossLevelScenarioTest;
 
 TEST_F(CavesScenarioTest, TheHeroShootsTheToadDownAndTheWayOnOpens) {
-  ASSERT_NE(eng::LoadScene("caves"), nullptr);
-  Frame();
-  level = eng::Find(ObjectNames::kLevelCommon)->GetComponent<LevelController>();
-  camera = eng::Find(ObjectNames::kCamera)->GetComponent<CameraController2>();
-  ASSERT_TRUE(level && camera);
-  ASSERT_TRUE(level->hasStarted());
-  for (int i = 0; i < 30; ++i) Frame();
+  StartLevel("caves");
   EXPECT_NEAR(HeroAt().x, -3, 0.05f);
 
   // The approach: the shooter, then the hopper, each shot down from a distance.

@@ -1,0 +1,55 @@
+#pragma once
+// BossLevelScenarioTest: a shipped boss level played headless on the small
+// island fixture's frame: the level started directly, the hero walked and
+// its shots held by the scripted virtual buttons.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/core/world.h"
+#include "gameplay/camera/camera_controller2.h"
+#include "gameplay/enemies/enemy_action_common.h"
+#include "gameplay/level/level_controller.h"
+#include "services/common/object_names.h"
+#include "small_island_fixture.h"
+
+namespace scenario_test {
+
+class BossLevelScenarioTest : public SmallIslandScenarioTest {
+ protected:
+  // Loads the level scene and lets it start; the level controller and the
+  // camera are taken from it.
+  void StartLevel(const char* scene) {
+    ASSERT_NE(eng::LoadScene(scene), nullptr);
+    Frame();
+    level = eng::Find(ObjectNames::kLevelCommon)->GetComponent<LevelController>();
+    camera = eng::Find(ObjectNames::kCamera)->GetComponent<CameraController2>();
+    ASSERT_TRUE(level && camera);
+    ASSERT_TRUE(level->hasStarted());
+    for (int i = 0; i < 30; ++i) Frame();
+  }
+  // Holds Fire (the hero repeats its shots) until done() holds; false when
+  // it did not within maxFrames.
+  bool FireUntil(const std::function<bool()>& done, int maxFrames) {
+    Press("Fire");
+    const bool ok = FramesUntil(done, maxFrames);
+    Release("Fire");
+    Frame();
+    return ok;
+  }
+  // True when the named enemy is gone or dead.
+  static bool Dead(const char* name) {
+    eng::GameObject* o = eng::Find(name);
+    if (!o) return true;
+    auto* enemy = o->GetComponentInChildren<EnemyActionCommon>();
+    return !enemy || enemy->isDead;
+  }
+  void WalkRightTo(float x) {
+    Press("Right");
+    ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= x; }, 900)) << HeroAt().x;
+    Release("Right");
+    Frame();
+  }
+};
+
+}  // namespace scenario_test

@@ -1,0 +1,94 @@
+// Plays the shipped ufo scene headless, started directly, with the virtual
+// buttons scripted from the test: the hero shoots its way past the deck's
+// enemies and enters the white cat's arena, which starts the cat; the cat
+// fires its gun, rides the winch cable across to its other spot and turns,
+// walks its tank out, fires the cannon and walks it back; the hero shoots
+// it down, its bar goes and the gate on opens; the hero passes it into the
+// ability box's block.
+#include <gtest/gtest.h>
+
+#include "boss_level_fixture.h"
+#include "engine/animation/animator.h"
+#include "engine/core/world.h"
+#include "gameplay/bosses/white_cat_action.h"
+#include "gameplay/enemies/enemy_action_common.h"
+
+namespace {
+
+using UfoScenarioTest = scenario_test::BossLevelScenarioTest;
+
+// The white cat's spots, in its arena's local units.
+constexpr float kLeftSpot = WhiteCatAction::kLeftX;
+constexpr float kRightSpot = WhiteCatAction::kRightX;
+
+// True while a projectile copied from that template flies in the level.
+bool Flying(const std::string& bulletTemplate) { return eng::Find(bulletTemplate + "(Clone)") != nullptr; }
+
+TEST_F(UfoScenarioTest, TheWhiteCatFightsBetweenItsSpotsFallsAndTheWayOnOpens) {
+  StartLevel("ufo");
+  EXPECT_NEAR(HeroAt().x, -3, 0.05f);
+
+  // The approach: the shooter on the deck, then the hopper; the shooter on
+  // the floating plate fires over the hero's head and is left there.
+  WalkRightTo(0.0f);
+  ASSERT_TRUE(FireUntil([] { return Dead("enemy_shooter_a"); }, 1500));
+  WalkRightTo(2.0f);
+  ASSERT_TRUE(FireUntil([] { return Dead("enemy_hopper_a"); }, 900));
+
+  // Through gate A|B: the arena shows with the cat still hidden; the start
+  // zone shows it and starts it.
+  eng::GameObject* gateBack = eng::Find("gate_a_b");
+  ASSERT_NE(gateBack, nullptr);
+  WalkRightTo(4.15f);
+  ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
+  EXPECT_NE(eng::Find("arena_whitecat"), nullptr) << "the arena's block shows";
+  EXPECT_EQ(eng::Find("boss_whitecat"), nullptr) << "the cat waits hidden for the hero at the zone";
+  WalkRightTo(4.5f);
+  eng::GameObject* boss = eng::Find("boss_whitecat");
+  ASSERT_NE(boss, nullptr);
+  auto* cat = boss->GetComponent<WhiteCatAction>();
+  auto* enemy = boss->GetComponent<EnemyActionCommon>();
+  ASSERT_TRUE(cat && enemy);
+  EXPECT_TRUE(cat->IsActive());
+  EXPECT_EQ(cat->FaceDirection(), -1) << "it starts on its right spot looking left";
+  EXPECT_FLOAT_EQ(boss->transform().localPosition().x, kRightSpot);
+  EXPECT_FALSE(gateBack->activeSelf()) << "the way back shuts when the fight begins";
+  eng::GameObject* bar = eng::Find("obj_boss_active");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->activeInHierarchy());
+  EXPECT_EQ(eng::Find("gate_b_c"), nullptr) << "the gate on is hidden until the death";
+
+  // Its actions in turn: the gun's volleys, the ride across on the cable
+  // (landing on the left spot, turned to look right, armoured while in the
+  // air), then the tank's walk out with the cannon's shells and back.
+  eng::Animator* legs = cat->animatorTankLegs.get();
+  ASSERT_NE(legs, nullptr);
+  ASSERT_TRUE(FramesUntil([] { return Flying("bullet_enemy"); }, 300)) << "the gun fires";
+  ASSERT_TRUE(FramesUntil([&] { return enemy->isArmored; }, 600)) << "armour on for the ride";
+  ASSERT_TRUE(FramesUntil([&] { return cat->FaceDirection() == 1; }, 300));
+  EXPECT_FLOAT_EQ(boss->transform().localPosition().x, kLeftSpot);
+  ASSERT_TRUE(FramesUntil([&] { return !enemy->isArmored; }, 300)) << "armour off after landing";
+  ASSERT_TRUE(FramesUntil([&] { return legs->GetBool("walk"); }, 600)) << "the tank walks out";
+  ASSERT_TRUE(FramesUntil([] { return Flying("bullet_whitecat_shell"); }, 300)) << "the cannon fires";
+  ASSERT_TRUE(FramesUntil([&] { return legs->GetBool("walk_back"); }, 300)) << "and walks back";
+  ASSERT_TRUE(FramesUntil([&] { return !legs->GetBool("walk_back"); }, 300));
+  EXPECT_FLOAT_EQ(boss->transform().localPosition().x, kLeftSpot) << "walking moves the tank, not the spot";
+
+  // Shot down (its life lowered to keep the fight short): the bar goes, the
+  // scheduler stops and the gate on shows.
+  enemy->currentLifeCount = 3;
+  ASSERT_TRUE(FireUntil([&] { return enemy->isDead; }, 3000)) << "life left " << enemy->currentLifeCount;
+  EXPECT_FALSE(cat->IsActive());
+  EXPECT_FALSE(bar->activeInHierarchy());
+  eng::GameObject* gateOn = eng::Find("gate_b_c");
+  ASSERT_NE(gateOn, nullptr);
+  EXPECT_TRUE(gateOn->activeInHierarchy());
+
+  // The hero passes the gate on: the camera scrolls into block C.
+  WalkRightTo(8.6f);
+  ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
+  EXPECT_GT(camera->gameObject()->transform().position().x, 8.3f);
+  EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
+}
+
+}  // namespace
