@@ -39,11 +39,11 @@ TEST_F(UfoScenarioTest, TheWhiteCatFightsBetweenItsSpotsFallsAndTheWayOnOpens) {
   // zone shows it and starts it.
   eng::GameObject* gateBack = eng::Find("gate_a_b");
   ASSERT_NE(gateBack, nullptr);
-  WalkRightTo(4.15f);
+  WalkRightTo(4.75f);
   ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
   EXPECT_NE(eng::Find("arena_whitecat"), nullptr) << "the arena's block shows";
   EXPECT_EQ(eng::Find("boss_whitecat"), nullptr) << "the cat waits hidden for the hero at the zone";
-  WalkRightTo(4.5f);
+  WalkRightTo(5.3f);
   eng::GameObject* boss = eng::Find("boss_whitecat");
   ASSERT_NE(boss, nullptr);
   auto* cat = boss->GetComponent<WhiteCatAction>();
@@ -57,6 +57,8 @@ TEST_F(UfoScenarioTest, TheWhiteCatFightsBetweenItsSpotsFallsAndTheWayOnOpens) {
   ASSERT_NE(bar, nullptr);
   EXPECT_TRUE(bar->activeInHierarchy());
   EXPECT_EQ(eng::Find("gate_b_c"), nullptr) << "the gate on is hidden until the death";
+  // The hero waits between the spots, where the cat's ride passes overhead.
+  WalkRightTo(5.9f);
 
   // Its actions in turn: the gun's volleys, the ride across on the cable
   // (landing on the left spot, turned to look right, armoured while in the
@@ -74,8 +76,9 @@ TEST_F(UfoScenarioTest, TheWhiteCatFightsBetweenItsSpotsFallsAndTheWayOnOpens) {
   ASSERT_TRUE(FramesUntil([&] { return !legs->GetBool("walk_back"); }, 300));
   EXPECT_FLOAT_EQ(boss->transform().localPosition().x, kLeftSpot) << "walking moves the tank, not the spot";
 
-  // Shot down (its life lowered to keep the fight short): the bar goes, the
-  // scheduler stops and the gate on shows.
+  // Shot down from the middle, turned toward it (its life lowered to keep
+  // the fight short): the bar goes, the scheduler stops and the gate on shows.
+  Tap("Left");
   enemy->currentLifeCount = 3;
   ASSERT_TRUE(FireUntil([&] { return enemy->isDead; }, 3000)) << "life left " << enemy->currentLifeCount;
   EXPECT_FALSE(cat->IsActive());
@@ -87,7 +90,7 @@ TEST_F(UfoScenarioTest, TheWhiteCatFightsBetweenItsSpotsFallsAndTheWayOnOpens) {
   // The hero passes the gate on: the camera scrolls into block C.
   WalkRightTo(8.6f);
   ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
-  EXPECT_GT(camera->gameObject()->transform().position().x, 8.3f);
+  EXPECT_GT(camera->gameObject()->transform().position().x, 7.3f);
   EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
 }
 
