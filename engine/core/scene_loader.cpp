@@ -1,5 +1,6 @@
 #include "engine/core/scene_loader.h"
 
+#include <initializer_list>
 #include <map>
 #include <unordered_map>
 
@@ -159,19 +160,67 @@ void ReadChildren(const Json& j, GameObject& o, FileLoadContext& ctx) {
   }
 }
 
+void RejectUnknownKeys(const Json& j, std::initializer_list<const char*> keys, FileLoadContext& ctx) {
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    bool known = false;
+    for (const char* k : keys) known = known || it.key() == k;
+    if (!known) ctx.Fail("unknown key '" + it.key() + "'");
+  }
+}
+
+// The keys an object entry and a patch entry share: tag, activity, id,
+// placement, components (patching the first of a type when patchComponents,
+// else adding) and added children.
+void ReadObjectKeys(const Json& j, GameObject& o, FileLoadContext& ctx, bool patchComponents) {
+  if (j.contains("tag")) {
+    std::string tag;
+    FieldCodec<std::string>::Read(j["tag"], tag, ctx);
+    o.setTag(tag);
+  }
+  if (j.contains("active")) {
+    bool active = true;
+    FieldCodec<bool>::Read(j["active"], active, ctx);
+    o.SetActive(active);  // detached: no calls yet
+  }
+  if (j.contains("id")) ctx.RegisterId(j["id"].get<std::string>(), &o);
+  ReadTransform(j, o, ctx);
+  if (j.contains("components")) {
+    if (!j["components"].is_array()) ctx.Fail("\"components\" must be a list");
+    for (const Json& c : j["components"]) ReadComponent(c, o, ctx, patchComponents);
+  }
+  ReadChildren(j, o, ctx);
+}
+
+// A template instance's "patch" list: each entry names an object below the
+// instance by path and changes it as an object entry would, so a scene can
+// set what differs in one placement (references out of the template, an
+// added component) without copying the template.
+void ReadPatches(const Json& j, GameObject& instance, FileLoadContext& ctx) {
+  if (!j.contains("patch")) return;
+  if (!j["patch"].is_array()) ctx.Fail("\"patch\" must be a list");
+  for (const Json& p : j["patch"]) {
+    if (!p.is_object() || !p.contains("path") || !p["path"].is_string())
+      ctx.Fail("a patch entry needs a \"path\"");
+    const std::string path = p["path"].get<std::string>();
+    GameObject* target = path.empty() ? nullptr : instance.transform().Find(path);
+    if (!target) ctx.Fail("patch: no object '" + path + "' in the instance");
+    ctx.PushObject(path);
+    RejectUnknownKeys(p, {"path", "tag", "active", "id", "position", "rotation", "scale", "components", "children"},
+                      ctx);
+    ReadObjectKeys(p, *target, ctx, true);
+    ctx.PopObject();
+  }
+}
+
 std::shared_ptr<GameObject> ReadObject(const Json& j, FileLoadContext& ctx) {
   if (!j.is_object()) ctx.Fail("an object entry must be a JSON object");
-  static const char* kKeys[] = {"name", "tag", "active", "id", "position", "rotation",
-                                "scale", "components", "children", "template"};
   std::shared_ptr<GameObject> o;
   bool isInstance = j.contains("template");
   std::string name = j.value("name", isInstance ? j["template"].get<std::string>() : std::string("GameObject"));
   ctx.PushObject(name);
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    bool known = false;
-    for (const char* k : kKeys) known = known || it.key() == k;
-    if (!known) ctx.Fail("unknown key '" + it.key() + "'");
-  }
+  RejectUnknownKeys(j, {"name", "tag", "active", "id", "position", "rotation", "scale", "components", "children",
+                        "template", "patch"},
+                    ctx);
   if (isInstance) {
     std::string tname = j["template"].get<std::string>();
     GameObject* proto = GetTemplate(tname);
@@ -180,25 +229,11 @@ std::shared_ptr<GameObject> ReadObject(const Json& j, FileLoadContext& ctx) {
     Engine::ObjectCopy::ClearPrototypeFlag(*o);
     o->setName(name);
   } else {
+    if (j.contains("patch")) ctx.Fail("\"patch\" belongs to a template instance");
     o = std::make_shared<GameObject>(name);
   }
-  if (j.contains("tag")) {
-    std::string tag;
-    FieldCodec<std::string>::Read(j["tag"], tag, ctx);
-    o->setTag(tag);
-  }
-  if (j.contains("active")) {
-    bool active = true;
-    FieldCodec<bool>::Read(j["active"], active, ctx);
-    o->SetActive(active);  // detached: no calls yet
-  }
-  if (j.contains("id")) ctx.RegisterId(j["id"].get<std::string>(), o.get());
-  ReadTransform(j, *o, ctx);
-  if (j.contains("components")) {
-    if (!j["components"].is_array()) ctx.Fail("\"components\" must be a list");
-    for (const Json& c : j["components"]) ReadComponent(c, *o, ctx, isInstance);
-  }
-  ReadChildren(j, *o, ctx);
+  ReadObjectKeys(j, *o, ctx, isInstance);
+  ReadPatches(j, *o, ctx);
   ctx.PopObject();
   return o;
 }

@@ -11,7 +11,9 @@
 // or a template instance, with optional overrides:
 //   {"template": "name", "name": ..., "tag": ..., "active": ..., "position": ...,
 //    "components": [{"type": "TypeName", "field": value}],  // patch the first of that type
-//    "children": [...]}                                       // added children
+//    "children": [...],                                       // added children
+//    "patch": [{"path": "a/b", ...}]}  // changes an object below the instance:
+//                                      // the keys of an object entry but "name"
 // Every field is optional but the component "type". An unknown type, an
 // unknown field or a broken reference is a LoadError naming the file and the
 // object; so are a value of the wrong JSON kind (a name that is a number),

@@ -152,5 +152,57 @@ TEST_F(ScenesTest, TemplateInstanceInASceneFileTakesOverrides) {
   EXPECT_EQ(Find("box")->GetComponent<CoreProbe>()->label, "plain");
 }
 
+TEST_F(ScenesTest, TemplatePatchChangesObjectsInsideOnePlacement) {
+  SceneLoader::RegisterTemplateText("arena", R"({"object": {"name": "arena", "children": [
+    {"name": "holder", "children": [{"name": "boss", "active": false,
+      "components": [{"type": "CoreProbe", "label": "boss"}]}]}]}})");
+  SceneLoader::RegisterSceneText("level", R"({"objects": [
+    {"name": "gate"},
+    {"template": "arena", "name": "arena_1", "patch": [
+      {"path": "holder/boss", "id": "boss_1", "active": true, "position": [2, 0],
+       "components": [{"type": "CoreProbe", "other": {"ref": "gate"}},
+                      {"type": "EarlyProbe", "label": "added"}],
+       "children": [{"name": "eye"}]}]},
+    {"template": "arena", "name": "arena_2"},
+    {"name": "watcher", "components": [{"type": "CoreProbe", "label": "watcher", "other": {"ref": "#boss_1"}}]}]})");
+  ASSERT_NE(LoadScene("level"), nullptr);
+  GameObject* boss1 = Find("arena_1")->transform().Find("holder/boss");
+  GameObject* boss2 = Find("arena_2")->transform().Find("holder/boss");
+  ASSERT_NE(boss1, nullptr);
+  ASSERT_NE(boss2, nullptr);
+  // The template's component is patched (its label kept); a type it lacks is added.
+  ASSERT_EQ(boss1->GetComponents<CoreProbe>().size(), 2u);  // EarlyProbe is a CoreProbe too
+  auto* patched = boss1->GetComponents<CoreProbe>()[0];
+  EXPECT_EQ(patched->label, "boss");
+  EXPECT_EQ(patched->other.get(), Find("gate"));
+  ASSERT_NE(boss1->GetComponent<EarlyProbe>(), nullptr);
+  EXPECT_EQ(boss1->GetComponent<EarlyProbe>()->label, "added");
+  EXPECT_TRUE(boss1->activeSelf());
+  EXPECT_EQ(boss1->transform().localPosition(), Vec3(2, 0, 0));
+  EXPECT_NE(boss1->transform().Find("eye"), nullptr);
+  EXPECT_EQ(Find("watcher")->GetComponent<CoreProbe>()->other.get(), boss1);
+  // The other placement is the template as it stands.
+  EXPECT_FALSE(boss2->activeSelf());
+  EXPECT_EQ(boss2->GetComponents<CoreProbe>().size(), 1u);
+  EXPECT_EQ(boss2->GetComponent<CoreProbe>()->other.get(), nullptr);
+}
+
+TEST_F(ScenesTest, BrokenPatchesFailNamingTheObject) {
+  SceneLoader::RegisterTemplateText("arena", R"({"object": {"name": "arena", "children": [{"name": "holder"}]}})");
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"objects": [{"template": "arena", "patch": [{"path": "holder/boss"}]}]})",
+       "object 'arena': patch: no object 'holder/boss' in the instance"},
+      {R"({"objects": [{"template": "arena", "patch": [{"active": false}]}]})", "a patch entry needs a \"path\""},
+      {R"({"objects": [{"template": "arena", "patch": [{"path": "holder", "name": "x"}]}]})",
+       "object 'arena/holder': unknown key 'name'"},
+      {R"({"objects": [{"name": "plain", "patch": []}]})", "\"patch\" belongs to a template instance"},
+  };
+  for (const auto& [text, fragment] : cases) {
+    SceneLoader::RegisterSceneText("bad", text);
+    EXPECT_EQ(LoadScene("bad"), nullptr) << text;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, fragment)) << text;
+  }
+}
+
 }  // namespace
 }  // namespace eng::test
