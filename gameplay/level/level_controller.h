@@ -53,7 +53,8 @@
 //
 // "Select" and "Start" open the form picker and the pause dialog through the
 // dialog stack on "queue_controller" (its DialogStackLink); the dialogs reach
-// the controller as their DialogLevelLink.
+// the controller as their DialogLevelLink, the boss encounters as their
+// EncounterLevelLink.
 //
 // Not built yet (marked "to be completed" where they are called): the
 // achievement rules.
@@ -70,6 +71,7 @@
 #include "engine/core/reflect.h"
 #include "gameplay/camera/camera_controller2.h"
 #include "gameplay/camera/camera_level_link.h"
+#include "gameplay/encounters/encounter_level_link.h"
 #include "gameplay/level/dialog_level_link.h"
 #include "gameplay/enemies/enemy_level_link.h"
 #include "gameplay/level/bonus_data.h"
@@ -94,7 +96,7 @@ class LevelController : public eng::Component,
                         public PlayerLevelLink,
                         public CameraLevelLink,
                         public HeroReleaseLink, public DialogLevelLink,
-                        public EnemyLevelLink {
+                        public EnemyLevelLink, public EncounterLevelLink {
   ENG_COMPONENT(LevelController)
  public:
   using Abilitys = MainConsts::Abilitys;
@@ -234,11 +236,11 @@ class LevelController : public eng::Component,
   void SoundLoopPlay(const std::string& id) { relays_.SoundLoopPlay(id); }
   void SoundLoopStop() override { relays_.SoundLoopStop(); }
   // The running level's own theme (the scene manager's next scene).
-  void ThemePlay() { relays_.ThemePlay(); }
-  void ThemeBossPlay() { relays_.ThemeBossPlay(); }
+  void ThemePlay() override { relays_.ThemePlay(); }
+  void ThemeBossPlay() override { relays_.ThemeBossPlay(); }
   void ThemeMenuPlay() override { relays_.ThemeMenuPlay(); }
-  void ThemeStop() { relays_.ThemeStop(); }
-  void SubThemePlay(const std::string& id, bool loop) { relays_.SubThemePlay(id, loop); }
+  void ThemeStop() override { relays_.ThemeStop(); }
+  void SubThemePlay(const std::string& id, bool loop) override { relays_.SubThemePlay(id, loop); }
   void SetBossLifeCount(int count) override { relays_.SetBossLifeCount(count); }
   void SetBossIcon(const std::string& iconId) override { relays_.SetBossIcon(iconId); }
   void BossPanelLifeActive(bool active) override { relays_.BossPanelLifeActive(active); }

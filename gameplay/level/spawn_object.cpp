@@ -28,11 +28,13 @@ std::string SpawnObject::GetFullName() {
 }
 
 void SpawnObject::Spawn(std::function<void()> take) {
+  hidden_ = false;
   if (eng::GameObject* item = ShowOrMake()) LinkBack(*item);
   takeAction = std::move(take);
 }
 
 void SpawnObject::SetHideMode() {
+  hidden_ = true;
   if (isActiveMode && sampleSpawnObj) sampleSpawnObj->SetActive(false);
   takeAction = nullptr;
 }

@@ -55,6 +55,10 @@ class SpawnObject : public eng::Component {
   // is none (the caller warns: its taking is then not recorded).
   static SpawnObject* FindFor(eng::GameObject* item);
 
+  // True after SetHideMode, until a later Spawn: the item is taken and stays
+  // away.
+  bool IsHidden() const { return hidden_; }
+
   // The item made in template mode; null in active mode and before Spawn.
   eng::GameObject* GetSpawned() const { return spawned_.get(); }
 
@@ -72,4 +76,5 @@ class SpawnObject : public eng::Component {
   void LinkBack(eng::GameObject& item);
 
   eng::Ref<eng::GameObject> spawned_;
+  bool hidden_ = false;
 };

@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "engine/core/world.h"
 #include "gameplay/camera/camera_controller2.h"
 #include "gameplay/enemies/enemy_action_common.h"
 #include "gameplay/level/level_controller.h"
+#include "services/audio/model_audio.h"
 #include "services/common/object_names.h"
 #include "small_island_fixture.h"
+#include "ui/dialogs/dlg_character.h"
 
 namespace scenario_test {
 
@@ -49,6 +52,24 @@ class BossLevelScenarioTest : public SmallIslandScenarioTest {
     ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= x; }, 900)) << HeroAt().x;
     Release("Right");
     Frame();
+  }
+  void WalkLeftTo(float x) {
+    Press("Left");
+    ASSERT_TRUE(FramesUntil([&] { return HeroAt().x <= x; }, 900)) << HeroAt().x;
+    Release("Left");
+    Frame();
+  }
+  // The level's speaker dialog, or null.
+  static DlgCharacter* Speaker() {
+    eng::GameObject* o = eng::Find(ObjectNames::kDlgCharacter);
+    return o ? o->GetComponent<DlgCharacter>() : nullptr;
+  }
+  // The clip of the theme that plays, or "<none>".
+  static std::string ThemeClip() {
+    eng::GameObject* services = eng::Find(ObjectNames::kServices);
+    auto* audio = services ? services->GetComponent<ModelAudio>() : nullptr;
+    if (!audio || !audio->audTheme || !audio->audTheme->clip || !audio->audTheme->isPlaying()) return "<none>";
+    return audio->audTheme->clip->name();
   }
 };
 

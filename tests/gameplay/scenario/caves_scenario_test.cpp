@@ -1,57 +1,131 @@
 // Plays the shipped caves scene headless, started directly, with the virtual
 // buttons scripted from the test: the hero shoots its way past the approach's
-// enemies, enters the toad's arena, which starts the toad; the toad moves
-// between its spots, the hero shoots it down, its bar goes, the way back is
-// shut during the fight and the gate on opens at its death; the hero passes
-// it into the ability box's block.
+// enemies and enters the toad's arena; as the camera comes to rest on it the
+// toad appears and its lines type in the speaker dialog over the boss theme,
+// the toad idle, until two "Jump" presses close the dialog and the toad acts.
+// The toad moves between its spots, the hero shoots it down, its bar goes,
+// the way back is shut during the fight and the gate on opens at its death;
+// the hero passes it into the ability box's block.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "boss_level_fixture.h"
 #include "engine/core/world.h"
 #include "gameplay/bosses/boss_toad_action.h"
 #include "gameplay/camera/camera_controller2.h"
 #include "gameplay/enemies/enemy_action_common.h"
 #include "gameplay/level/level_controller.h"
 #include "services/common/object_names.h"
-#include "boss_level_fixture.h"
+#include "ui/dialogs/dlg_character.h"
 
 namespace {
 
-using CavesScenarioTest = scenario_test::BossLevelScenarioTest;
+class CavesScenarioTest : public scenario_test::BossLevelScenarioTest {
+ protected:
+  // The level started, the approach's two enemies shot down, the hero
+  // through gate A|B (the camera scrolls into the arena's block) and on to
+  // where the camera shows the toad's spot: the toad appears and talks.
+  void EnterTheArena() {
+    StartLevel("caves");
+    EXPECT_NEAR(HeroAt().x, -3, 0.05f);
+    EXPECT_EQ(ThemeClip(), "theme_caves");
+
+    WalkRightTo(0.0f);
+    ASSERT_TRUE(FireUntil([] { return Dead("enemy_shooter_a"); }, 1500));
+    WalkRightTo(1.6f);
+    ASSERT_TRUE(FireUntil([] { return Dead("enemy_hopper_a"); }, 900));
+
+    gateBack = eng::Find("gate_a_b");
+    ASSERT_NE(gateBack, nullptr);
+    Press("Right");
+    ASSERT_TRUE(FramesUntil([&] { return camera->isGateScrolling(); }, 900)) << HeroAt().x;
+    ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
+    EXPECT_EQ(eng::Find("boss_toad"), nullptr) << "its spot is not in view yet";
+    ASSERT_TRUE(FramesUntil([&] { return eng::Find("boss_toad") != nullptr; }, 600)) << HeroAt().x;
+    const float right = camera->gameObject()->transform().position().x + camera->halfWidth();
+    EXPECT_GT(right, eng::Find("boss_toad")->transform().position().x + 0.22f) << "the whole toad is in view";
+    Release("Right");
+    Frame();
+  }
+
+  eng::GameObject* gateBack = nullptr;
+};
+
+TEST_F(CavesScenarioTest, TheToadsLinesTypeOverTheBossThemeAndTwoJumpsStartTheFight) {
+  EnterTheArena();
+  eng::GameObject* boss = eng::Find("boss_toad");
+  ASSERT_NE(boss, nullptr);
+  auto* toad = boss->GetComponent<BossToadAction>();
+  DlgCharacter* speaker = Speaker();
+  ASSERT_NE(speaker, nullptr);
+  EXPECT_TRUE(speaker->IsShown());
+  EXPECT_EQ(speaker->textID, "toad_battle");
+  EXPECT_EQ(ThemeClip(), "theme_boss");
+  EXPECT_FALSE(gateBack->activeSelf()) << "the toad's start shut the way back";
+  eng::GameObject* bar = eng::Find("obj_boss_active");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->activeInHierarchy()) << "its bar shows while it talks";
+
+  // The first line types out letter by letter while the toad waits.
+  const std::string full = speaker->stringsManager->GetText("dlg_toad_battle_1");
+  ASSERT_FALSE(full.empty());
+  ASSERT_TRUE(FramesUntil([&] { return !speaker->isAnimated; }, 1200));
+  EXPECT_EQ(speaker->txtMessage->text, full);
+  const float heroX = HeroAt().x;
+  Press("Right");  // held keys wait for the dialog
+  for (int i = 0; i < 120; ++i) Frame();
+  EXPECT_FALSE(toad->IsActive());
+  EXPECT_EQ(toad->indexPos, 2);
+  EXPECT_NEAR(HeroAt().x, heroX, 1e-3f) << "the hero stands still under the dialog";
+
+  // "Jump" goes to the second line, a second "Jump" closes the dialog, and
+  // the toad acts at once.
+  Tap("Jump");
+  EXPECT_TRUE(speaker->IsShown());
+  EXPECT_EQ(speaker->currentPhrase, 2);
+  EXPECT_NEAR(HeroAt().x, heroX, 1e-3f) << "a press does not reach the hero either";
+  EXPECT_FALSE(toad->IsActive());
+  Press("Jump");
+  Frame();
+  EXPECT_FALSE(speaker->IsShown());
+  EXPECT_TRUE(toad->IsActive());
+  // Its first entry (the hit, run once) is done on the first fixed step.
+  EXPECT_TRUE(FramesUntil([&] { return toad->IndexAction() == 1; }, 2)) << "its first action ran";
+  Release("Jump");
+  Frame();
+  EXPECT_EQ(ThemeClip(), "theme_boss");
+  // The held Right applies again once the dialog has gone.
+  for (int i = 0; i < 10; ++i) Frame();
+  EXPECT_GT(HeroAt().x, heroX + 0.02f);
+  Release("Right");
+  EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
+}
 
 TEST_F(CavesScenarioTest, TheHeroShootsTheToadDownAndTheWayOnOpens) {
-  StartLevel("caves");
-  EXPECT_NEAR(HeroAt().x, -3, 0.05f);
-
-  // The approach: the shooter, then the hopper, each shot down from a distance.
-  WalkRightTo(0.0f);
-  ASSERT_TRUE(FireUntil([] { return Dead("enemy_shooter_a"); }, 1500));
-  WalkRightTo(1.6f);
-  ASSERT_TRUE(FireUntil([] { return Dead("enemy_hopper_a"); }, 900));
-
-  // Through gate A|B into the arena: the start zone shows the toad and starts it.
-  eng::GameObject* gateBack = eng::Find("gate_a_b");
-  ASSERT_NE(gateBack, nullptr);
-  WalkRightTo(4.15f);
-  ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
-  EXPECT_NE(eng::Find("arena_toad"), nullptr) << "the arena's block shows";
-  EXPECT_EQ(eng::Find("boss_toad"), nullptr) << "the toad waits hidden for the hero at the zone";
-  EXPECT_TRUE(gateBack->activeSelf());
-  WalkRightTo(4.5f);
+  EnterTheArena();
   eng::GameObject* boss = eng::Find("boss_toad");
   ASSERT_NE(boss, nullptr);
   auto* toad = boss->GetComponent<BossToadAction>();
   auto* enemy = boss->GetComponent<EnemyActionCommon>();
-  EXPECT_TRUE(boss->activeInHierarchy());
-  EXPECT_TRUE(toad->IsActive());
   EXPECT_FALSE(gateBack->activeSelf()) << "the way back shuts when the fight begins";
   eng::GameObject* bar = eng::Find("obj_boss_active");
   ASSERT_NE(bar, nullptr);
   EXPECT_TRUE(bar->activeInHierarchy());
-  eng::GameObject* gateOn = eng::Find("gate_b_c");
-  EXPECT_EQ(gateOn, nullptr) << "the gate on is hidden until the death";
+  EXPECT_EQ(eng::Find("gate_b_c"), nullptr) << "the gate on is hidden until the death";
+  // Through the toad's lines.
+  Tap("Fire");
+  Tap("Fire");
+  ASSERT_FALSE(Speaker()->IsShown());
+  EXPECT_TRUE(toad->IsActive());
+  eng::GameObject* gateOn = nullptr;
+  // Back out of the toad's reach, facing it.
+  WalkLeftTo(4.5f);
+  Tap("Right");
 
   // It leaves its first spot.
   ASSERT_TRUE(FramesUntil([&] { return toad->indexPos != 2; }, 600));
+  EXPECT_EQ(ThemeClip(), "theme_boss") << "a first fight keeps the boss theme";
 
   // Shot down: the bar goes, the scheduler stops and the gate on shows.
   ASSERT_TRUE(FireUntil([&] { return enemy->isDead; }, 6000)) << "life left " << enemy->currentLifeCount;
@@ -60,6 +134,7 @@ TEST_F(CavesScenarioTest, TheHeroShootsTheToadDownAndTheWayOnOpens) {
   gateOn = eng::Find("gate_b_c");
   ASSERT_NE(gateOn, nullptr);
   EXPECT_TRUE(gateOn->activeInHierarchy());
+  EXPECT_EQ(ThemeClip(), "theme_boss") << "a first fight's end leaves the boss theme on";
 
   // The hero passes the gate on: the camera scrolls into block C.
   WalkRightTo(8.6f);

@@ -1,6 +1,7 @@
 // Plays the shipped ufo scene headless, started directly, with the virtual
 // buttons scripted from the test: the hero shoots its way past the deck's
-// enemies and enters the white cat's arena, which starts the cat; the cat
+// enemies and enters the white cat's arena, where the cat appears and talks
+// as the camera comes to rest, and starts when its lines close; the cat
 // fires its gun, rides the winch cable across to its other spot and turns,
 // walks its tank out, fires the cannon and walks it back; the hero shoots
 // it down, its bar goes and the gate on opens; the hero passes it into the
@@ -12,6 +13,7 @@
 #include "engine/core/world.h"
 #include "gameplay/bosses/white_cat_action.h"
 #include "gameplay/enemies/enemy_action_common.h"
+#include "ui/dialogs/dlg_character.h"
 
 namespace {
 
@@ -35,21 +37,31 @@ TEST_F(UfoScenarioTest, TheWhiteCatFightsBetweenItsSpotsFallsAndTheWayOnOpens) {
   WalkRightTo(2.0f);
   ASSERT_TRUE(FireUntil([] { return Dead("enemy_hopper_a"); }, 900));
 
-  // Through gate A|B: the arena shows with the cat still hidden; the start
-  // zone shows it and starts it.
+  // Through gate A|B: the camera scrolls onto the arena's block and, as it
+  // comes to rest, the cat appears; its lines open over the boss theme
+  // while it waits, and two presses close them and start it.
   eng::GameObject* gateBack = eng::Find("gate_a_b");
   ASSERT_NE(gateBack, nullptr);
+  EXPECT_EQ(eng::Find("boss_whitecat"), nullptr) << "the cat waits hidden";
   WalkRightTo(4.75f);
   ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
-  EXPECT_NE(eng::Find("arena_whitecat"), nullptr) << "the arena's block shows";
-  EXPECT_EQ(eng::Find("boss_whitecat"), nullptr) << "the cat waits hidden for the hero at the zone";
-  WalkRightTo(5.3f);
+  ASSERT_TRUE(FramesUntil([] { return eng::Find("boss_whitecat") != nullptr; }, 30));
   eng::GameObject* boss = eng::Find("boss_whitecat");
-  ASSERT_NE(boss, nullptr);
   auto* cat = boss->GetComponent<WhiteCatAction>();
   auto* enemy = boss->GetComponent<EnemyActionCommon>();
   ASSERT_TRUE(cat && enemy);
-  EXPECT_TRUE(cat->IsActive());
+  const float viewLeft = camera->gameObject()->transform().position().x - camera->halfWidth();
+  const float viewRight = camera->gameObject()->transform().position().x + camera->halfWidth();
+  // The spots are in view with the tank's back (0.11 behind the spot) inside the view's frame.
+  const float arenaX = boss->parent()->transform().position().x;
+  EXPECT_LT(viewLeft + 0.1f, arenaX + kLeftSpot * 0.01f - 0.11f) << "the left spot is in view";
+  EXPECT_GT(viewRight - 0.1f, arenaX + kRightSpot * 0.01f + 0.11f) << "and so is the right one, where the cat stands";
+  DlgCharacter* speaker = Speaker();
+  ASSERT_NE(speaker, nullptr);
+  EXPECT_TRUE(speaker->IsShown());
+  EXPECT_EQ(speaker->textID, "whitecat_battle");
+  EXPECT_EQ(ThemeClip(), "theme_boss");
+  EXPECT_FALSE(cat->IsActive());
   EXPECT_EQ(cat->FaceDirection(), -1) << "it starts on its right spot looking left";
   EXPECT_FLOAT_EQ(boss->transform().localPosition().x, kRightSpot);
   EXPECT_FALSE(gateBack->activeSelf()) << "the way back shuts when the fight begins";
@@ -57,6 +69,11 @@ TEST_F(UfoScenarioTest, TheWhiteCatFightsBetweenItsSpotsFallsAndTheWayOnOpens) {
   ASSERT_NE(bar, nullptr);
   EXPECT_TRUE(bar->activeInHierarchy());
   EXPECT_EQ(eng::Find("gate_b_c"), nullptr) << "the gate on is hidden until the death";
+  Tap("Fire");
+  Tap("Fire");
+  ASSERT_FALSE(speaker->IsShown());
+  EXPECT_TRUE(cat->IsActive());
+
   // The hero waits between the spots, where the cat's ride passes overhead.
   WalkRightTo(5.9f);
 

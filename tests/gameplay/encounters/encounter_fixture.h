@@ -1,0 +1,97 @@
+#pragma once
+// The boss arena of the boss tests with what an encounter reaches besides the
+// boss: a recording level on "obj_common" (the hero's stop and the music, as
+// "what" lines next to the enemy calls) and a recording dialog stack on
+// "queue_controller" that keeps the speaker dialog it was asked for, so a
+// test closes it by running its after-hide action.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gameplay/bosses/boss_fixture.h"
+#include "gameplay/bosses/boss_common.h"
+#include "gameplay/encounters/encounter_level_link.h"
+#include "gameplay/level/dialog_stack_link.h"
+
+namespace encounter_test {
+
+class RecordingMusicLevel : public eng::Component, public EncounterLevelLink {
+  ENG_COMPONENT(RecordingMusicLevel)
+ public:
+  void CurrentPlayerResetState() override { calls.push_back("stop"); }
+  void CurrentPlayerDirReset() override { calls.push_back("dir_reset"); }
+  void ThemePlay() override { calls.push_back("theme:level"); }
+  void ThemeBossPlay() override { calls.push_back("theme:boss"); }
+  void ThemeStop() override { calls.push_back("theme:stop"); }
+  void SubThemePlay(const std::string& id, bool loop) override {
+    calls.push_back("sub:" + id + (loop ? ":loop" : ":once"));
+  }
+
+  std::vector<std::string> calls;
+};
+
+class RecordingDialogs : public eng::Component, public DialogStackLink {
+  ENG_COMPONENT(RecordingDialogs)
+ public:
+  void ShowDlgPause() override {}
+  void ShowDlgAbility() override {}
+  void ShowDlgFail(float, std::function<void()>, bool) override {}
+  void ShowDlgCatscene(std::function<void()>) override {}
+  void HideDlgCatscene(bool) override {}
+  void ShowDlgCharacter(std::vector<std::string> iconIds, std::string id, std::function<void()> afterHide) override {
+    ++shown;
+    icons = std::move(iconIds);
+    textId = std::move(id);
+    close = std::move(afterHide);
+  }
+  int GetCatsceneCount() const override { return 0; }
+  void DlgAbilityUpdateLifeCount(int, int) override {}
+  void DlgAbilityUpdateEnergyCount(int, int, int) override {}
+  void DlgAbilitySetAvaliable(int) override {}
+
+  // The speaker dialog closes after its last phrase.
+  void Close() {
+    auto action = std::move(close);
+    close = nullptr;
+    if (action) action();
+  }
+
+  int shown = 0;
+  std::vector<std::string> icons;
+  std::string textId;
+  std::function<void()> close;
+};
+
+// A boss of the story's last levels as far as the encounters see it: its
+// start step fills one action that counts its runs.
+class FixtureBoss : public BossCommon {
+  ENG_COMPONENT(FixtureBoss)
+ public:
+  template <class T>
+  static void Describe(eng::TypeBuilder<T>& t) {
+    BossCommon::Describe(t);
+  }
+  void Start() override {
+    BossCommon::Start();
+    AddAction(0, [this] { ++runs; });
+  }
+  int runs = 0;
+};
+
+class EncounterTest : public boss_test::BossTest {
+ protected:
+  void SetUp() override;
+
+  // A boss object under the arena from a template text whose root's
+  // components get extraComponents (JSON objects, comma-separated) first.
+  eng::GameObject* MakeBoss(const std::string& bossText, const std::string& extraComponents);
+  // The fixture boss's template text (one action, time 0, count 1).
+  static std::string FixtureBossText();
+  // The music and stop lines the level recorded, in order.
+  const std::vector<std::string>& Calls() const { return music->calls; }
+
+  RecordingMusicLevel* music = nullptr;
+  RecordingDialogs* dialogs = nullptr;
+};
+
+}  // namespace encounter_test
