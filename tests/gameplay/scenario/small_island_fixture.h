@@ -18,6 +18,7 @@
 #include "gameplay/level/level_controller.h"
 #include "gameplay/player/player_controller.h"
 #include "services/common/object_names.h"
+#include "services/scenes/global_manager.h"
 #include "support/engine_fixture.h"
 #include "support/file_text.h"
 
@@ -70,6 +71,20 @@ class SmallIslandScenarioTest : public eng::test::EngineTest {
   bool FramesUntilLanded(int maxFrames) {
     return FramesUntil([&] { return Hero()->ownRB->velocity().y < 0; }, maxFrames) &&
            FramesUntil([&] { return Grounded() && Hero()->ownRB->velocity().y >= -0.01f; }, maxFrames);
+  }
+
+  GlobalManager* Manager() const { return eng::Find(ObjectNames::kServices)->GetComponent<GlobalManager>(); }
+  // Frames until the scene switch in progress has ended, then one more; the
+  // new scene's level controller and camera are taken (null outside a
+  // level). False when the switch did not end.
+  bool FinishSwitch() {
+    if (!FramesUntil([this] { return !Manager()->IsSwitching(); }, 900)) return false;
+    Frame();
+    eng::GameObject* common = eng::Find(ObjectNames::kLevelCommon);
+    level = common ? common->GetComponent<LevelController>() : nullptr;
+    eng::GameObject* cam = eng::Find(ObjectNames::kCamera);
+    camera = cam ? cam->GetComponent<CameraController2>() : nullptr;
+    return true;
   }
 
   eng::GameObject* HeroObject() const { return level->GetActivePlayer(); }

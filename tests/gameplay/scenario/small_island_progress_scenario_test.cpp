@@ -28,16 +28,6 @@ using scenario_test::SmallIslandScenarioTest;
 
 class SmallIslandProgressTest : public SmallIslandScenarioTest {
  protected:
-  GlobalManager* Manager() const { return eng::Find(ObjectNames::kServices)->GetComponent<GlobalManager>(); }
-  bool FinishSwitch() {
-    if (!FramesUntil([this] { return !Manager()->IsSwitching(); }, 900)) return false;
-    Frame();
-    eng::GameObject* common = eng::Find(ObjectNames::kLevelCommon);
-    level = common ? common->GetComponent<LevelController>() : nullptr;
-    eng::GameObject* cam = eng::Find(ObjectNames::kCamera);
-    camera = cam ? cam->GetComponent<CameraController2>() : nullptr;
-    return true;
-  }
   // Slot index as the save file on disk holds it, read by a store of its own.
   static SaveRecords::SlotConfig SavedSlot(int index) {
     auto store = std::make_shared<JsonParser>();

@@ -5,8 +5,11 @@
 // fires its gun, rides the winch cable across to its other spot and turns,
 // walks its tank out, fires the cannon and walks it back; the hero shoots
 // it down, its bar goes and the gate on opens; the hero passes it into the
-// ability box's block.
+// ability box's block. Once the box is taken the level is won: a later
+// visit finds the arena empty and the level end standing in it.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "boss_level_fixture.h"
 #include "engine/animation/animator.h"
@@ -17,8 +20,6 @@
 
 namespace {
 
-using UfoScenarioTest = scenario_test::BossLevelScenarioTest;
-
 // The white cat's spots, in its arena's local units.
 constexpr float kLeftSpot = WhiteCatAction::kLeftX;
 constexpr float kRightSpot = WhiteCatAction::kRightX;
@@ -26,25 +27,33 @@ constexpr float kRightSpot = WhiteCatAction::kRightX;
 // True while a projectile copied from that template flies in the level.
 bool Flying(const std::string& bulletTemplate) { return eng::Find(bulletTemplate + "(Clone)") != nullptr; }
 
+class UfoScenarioTest : public scenario_test::BossLevelScenarioTest {
+ protected:
+  // The level started, the deck's shooter and hopper shot down (the shooter
+  // on the floating plate fires over the hero's head and is left there) and
+  // the hero through gate A|B, the camera at rest on the arena's block.
+  void EnterTheArena() {
+    StartLevel("ufo");
+    EXPECT_NEAR(HeroAt().x, -3, 0.05f);
+    WalkRightTo(0.0f);
+    ASSERT_TRUE(FireUntil([] { return Dead("enemy_shooter_a"); }, 1500));
+    WalkRightTo(2.0f);
+    ASSERT_TRUE(FireUntil([] { return Dead("enemy_hopper_a"); }, 900));
+    gateBack = eng::Find("gate_a_b");
+    ASSERT_NE(gateBack, nullptr);
+    EXPECT_EQ(eng::Find("boss_whitecat"), nullptr) << "the cat waits hidden";
+    WalkRightTo(4.75f);
+    ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
+  }
+
+  eng::GameObject* gateBack = nullptr;
+};
+
 TEST_F(UfoScenarioTest, TheWhiteCatFightsBetweenItsSpotsFallsAndTheWayOnOpens) {
-  StartLevel("ufo");
-  EXPECT_NEAR(HeroAt().x, -3, 0.05f);
-
-  // The approach: the shooter on the deck, then the hopper; the shooter on
-  // the floating plate fires over the hero's head and is left there.
-  WalkRightTo(0.0f);
-  ASSERT_TRUE(FireUntil([] { return Dead("enemy_shooter_a"); }, 1500));
-  WalkRightTo(2.0f);
-  ASSERT_TRUE(FireUntil([] { return Dead("enemy_hopper_a"); }, 900));
-
-  // Through gate A|B: the camera scrolls onto the arena's block and, as it
-  // comes to rest, the cat appears; its lines open over the boss theme
-  // while it waits, and two presses close them and start it.
-  eng::GameObject* gateBack = eng::Find("gate_a_b");
-  ASSERT_NE(gateBack, nullptr);
-  EXPECT_EQ(eng::Find("boss_whitecat"), nullptr) << "the cat waits hidden";
-  WalkRightTo(4.75f);
-  ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
+  // As the camera comes to rest on the arena's block the cat appears; its
+  // lines open over the boss theme while it waits, and two presses close
+  // them and start it.
+  EnterTheArena();
   ASSERT_TRUE(FramesUntil([] { return eng::Find("boss_whitecat") != nullptr; }, 30));
   eng::GameObject* boss = eng::Find("boss_whitecat");
   auto* cat = boss->GetComponent<WhiteCatAction>();
@@ -108,6 +117,36 @@ TEST_F(UfoScenarioTest, TheWhiteCatFightsBetweenItsSpotsFallsAndTheWayOnOpens) {
   WalkRightTo(8.6f);
   ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
   EXPECT_GT(camera->gameObject()->transform().position().x, 7.3f);
+  EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
+}
+
+TEST_F(UfoScenarioTest, OnceWonTheArenaStaysEmptyAndTheWayOutShows) {
+  // Won: the cat shot down (its life lowered) and the ability box taken,
+  // whose reward leaves for the map.
+  EnterTheArena();
+  ASSERT_TRUE(FramesUntil([] { return eng::Find("boss_whitecat") != nullptr; }, 30));
+  auto* enemy = eng::Find("boss_whitecat")->GetComponent<EnemyActionCommon>();
+  Tap("Fire");
+  Tap("Fire");
+  enemy->currentLifeCount = 1;
+  ASSERT_TRUE(FireUntil([&] { return enemy->isDead; }, 600));
+  Press("Right");
+  ASSERT_TRUE(FramesUntil([&] { return Manager()->IsSwitching(); }, 1200)) << HeroAt().x;
+  Release("Right");
+  EXPECT_EQ(Manager()->GetNextScene(), MainConsts::LevelNames::map);
+  ASSERT_TRUE(FinishSwitch());
+
+  // Back in the level: the camera rests on the arena with no cat, no bar
+  // and the way back open, and the level end stands in the arena.
+  EnterTheArena();
+  for (int i = 0; i < 60; ++i) Frame();
+  EXPECT_EQ(eng::Find("boss_whitecat"), nullptr);
+  EXPECT_EQ(eng::Find("obj_boss_active"), nullptr) << "no bar";
+  EXPECT_TRUE(gateBack->activeSelf());
+  eng::GameObject* end = eng::Find("spawn_level_end");
+  ASSERT_NE(end, nullptr);
+  ASSERT_EQ(end->transform().childCount(), 1);
+  EXPECT_EQ(end->transform().GetChild(0)->tag(), "level_end");
   EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
 }
 
