@@ -14,6 +14,7 @@
 #include "gameplay/bosses/boss_toad_action.h"
 #include "gameplay/bosses/boss_toad_flip_move.h"
 #include "gameplay/bosses/cowduck_action.h"
+#include "gameplay/bosses/white_cat_action.h"
 
 namespace boss_test {
 namespace {
@@ -114,16 +115,37 @@ TEST_F(BossTest, ARelayWithoutControllerWarnsOnceAndSkipsItsEvents) {
   EXPECT_EQ(Warnings("BossToadFlipMove \"flip\": no controller"), 1);
 }
 
-TEST_F(BossTest, AnArmourEventWithoutEnemyActionWarnsOnce) {
-  eng::GameObject* boss = MakeInArena("toad", ToadText(), 228);
+// The two bosses whose clips switch their armour through enemyAction.
+struct ArmourCase {
+  std::string label;
+  std::string text;
+  std::function<void(eng::GameObject&)> clearEnemyAction;
+};
+
+void PrintTo(const ArmourCase& c, std::ostream* os) { *os << c.label; }
+
+class ArmourWithoutEnemyAction : public BossTest, public ::testing::WithParamInterface<ArmourCase> {};
+
+TEST_P(ArmourWithoutEnemyAction, AnArmourEventWarnsOnceAndIsSkipped) {
+  const ArmourCase& c = GetParam();
+  eng::GameObject* boss = MakeInArena(c.label, c.text, 228);
   Steps(1);
-  boss->GetComponent<BossToadAction>()->enemyAction = nullptr;
+  c.clearEnemyAction(*boss);
   eng::GameObject* flip = boss->transform().Find("flip");
   flip->SendMessage("Armor");
   flip->SendMessage("Unarmor");
   EXPECT_FALSE(boss->GetComponent<EnemyActionCommon>()->isArmored);
-  EXPECT_EQ(Warnings("\"toad\": no enemyAction"), 1);
+  EXPECT_EQ(Warnings("\"" + c.label + "\": no enemyAction"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Bosses, ArmourWithoutEnemyAction,
+    ::testing::Values(
+        ArmourCase{"toad", ToadText(),
+                   [](eng::GameObject& b) { b.GetComponent<BossToadAction>()->enemyAction = nullptr; }},
+        ArmourCase{"whitecat", WhiteCatText(),
+                   [](eng::GameObject& b) { b.GetComponent<WhiteCatAction>()->enemyAction = nullptr; }}),
+    [](const ::testing::TestParamInfo<ArmourCase>& info) { return info.param.label; });
 
 TEST_F(BossTest, TheToadsKickClipStepsItAndArmoursIt) {
   eng::AnimatorController::RegisterText("test_boss_flip", R"({

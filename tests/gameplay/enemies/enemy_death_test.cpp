@@ -186,6 +186,7 @@ TEST_P(EnemyPush, TheBodyJumpsAwayFromTheHero) {
   const eng::Vec2 force = enemy->gameObject()->GetComponent<eng::Rigidbody2D>()->pendingForce();
   EXPECT_FLOAT_EQ(force.x, c.forceX);
   EXPECT_FLOAT_EQ(force.y, 80);
+  EXPECT_EQ(Warnings("\"enemy\": the hero \"hero\" has no \"obj_player_flip\""), c.withFlip ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, EnemyPush,

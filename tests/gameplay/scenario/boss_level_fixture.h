@@ -1,9 +1,8 @@
 #pragma once
-// BossLevelScenarioTest: a shipped boss level played headless on the small
-// island fixture's frame: the level started directly, the hero walked and
-// its shots held by the scripted virtual buttons.
-#include <gtest/gtest.h>
-
+// BossLevelScenarioTest: a boss level played headless like small_island,
+// with the steps its scenarios share: walking the hero to a place, holding
+// Fire until something has happened, whether an enemy is dead, the speaker
+// dialog and the theme that plays.
 #include <functional>
 #include <string>
 
@@ -20,8 +19,7 @@ namespace scenario_test {
 
 class BossLevelScenarioTest : public SmallIslandScenarioTest {
  protected:
-  // Loads the level scene and lets it start; the level controller and the
-  // camera are taken from it.
+  // Loads the level, takes its controller and camera and lets it settle.
   void StartLevel(const char* scene) {
     ASSERT_NE(eng::LoadScene(scene), nullptr);
     Frame();
@@ -40,7 +38,7 @@ class BossLevelScenarioTest : public SmallIslandScenarioTest {
     Frame();
     return ok;
   }
-  // True when the named enemy is gone or dead.
+  // The enemy under the object of that name is dead, or gone.
   static bool Dead(const char* name) {
     eng::GameObject* o = eng::Find(name);
     if (!o) return true;
@@ -59,7 +57,6 @@ class BossLevelScenarioTest : public SmallIslandScenarioTest {
     Release("Left");
     Frame();
   }
-  // The level's speaker dialog, or null.
   static DlgCharacter* Speaker() {
     eng::GameObject* o = eng::Find(ObjectNames::kDlgCharacter);
     return o ? o->GetComponent<DlgCharacter>() : nullptr;

@@ -13,10 +13,7 @@
 #include "boss_level_fixture.h"
 #include "engine/core/world.h"
 #include "gameplay/bosses/boss_toad_action.h"
-#include "gameplay/camera/camera_controller2.h"
 #include "gameplay/enemies/enemy_action_common.h"
-#include "gameplay/level/level_controller.h"
-#include "services/common/object_names.h"
 #include "ui/dialogs/dlg_character.h"
 
 namespace {

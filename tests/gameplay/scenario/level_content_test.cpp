@@ -4,7 +4,9 @@
 // lie outside every view block's content so that a restart finds them by
 // name, the objects the level looks up by name are there, and its bosses are
 // saved hidden under their spawn anchors with relays and action lists their
-// code can run. Counts that belong to one level's layout are that level's.
+// code can run, no boss can reach the camera's destroy border, and enemies
+// drop only items that need no spawn. Counts that belong to one level's
+// layout are that level's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,8 +15,11 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/scene_loader.h"
 #include "engine/engine.h"
@@ -31,11 +36,15 @@
 #include "gameplay/bosses/old_duck_flip_move.h"
 #include "gameplay/bosses/white_cat_action.h"
 #include "gameplay/bosses/white_cat_flip_move.h"
+#include "gameplay/camera/camera_extents.h"
+#include "gameplay/camera/level_rect.h"
 #include "gameplay/camera/paralax_box.h"
 #include "gameplay/camera/view_block_action.h"
 #include "gameplay/camera/view_gate_action.h"
+#include "gameplay/enemies/enemy_action_common.h"
 #include "gameplay/level/ability_box_action.h"
 #include "gameplay/level/check_point_action.h"
+#include "gameplay/level/level_controller.h"
 #include "gameplay/level/plot_item_box.h"
 #include "gameplay/level/spawn_level_end.h"
 #include "gameplay/level/spawn_object.h"
@@ -214,7 +223,7 @@ TEST_P(LevelContentTest, SpawnIdsAreUniqueAndAnchorsLieUnderTheLevelRoot) {
 }
 
 TEST_P(LevelContentTest, CoinsAndLifeUpItemsAreSpawnsAndBoxesGiveSomething) {
-  int plotBoxes = 0, levelEnds = 0;
+  int plotBoxes = 0, levelEnds = 0, bossBoxes = 0;
   ForEach([&](eng::GameObject& o) {
     // A pre-placed coin or life-up item would come back on every visit.
     if (o.tag() == "coin" || o.tag() == "life_up") {
@@ -223,6 +232,7 @@ TEST_P(LevelContentTest, CoinsAndLifeUpItemsAreSpawnsAndBoxesGiveSomething) {
     }
     if (auto* box = o.GetComponent<AbilityBoxAction>()) {
       EXPECT_NE(box->addAbility, MainConsts::Abilitys::none) << o.name();
+      bossBoxes += box->nameBossSpawn.empty() ? 0 : 1;
     }
     if (auto* plot = o.GetComponent<PlotItemBox>()) {
       ++plotBoxes;
@@ -243,8 +253,45 @@ TEST_P(LevelContentTest, CoinsAndLifeUpItemsAreSpawnsAndBoxesGiveSomething) {
   // A level that can be won shows its way out once won; the smallest levels
   // have no reward yet.
   EXPECT_LE(levelEnds, 1);
-  if (IsSmallIsland() || GetParam() == "caves") {
+  // A level won behind its boss shows it in the arena.
+  if (IsSmallIsland() || bossBoxes > 0) {
     EXPECT_EQ(levelEnds, 1);
+  }
+}
+
+// Drops are made at an enemy's death, so an item that must come from a spawn
+// (a coin or a life-up, which would come back on every visit) is no drop;
+// every drop carries the Count the hero's pickup reads.
+TEST_P(LevelContentTest, EnemiesShowTheirHitsAndDropOnlyPlainItems) {
+  auto* level = Named(ObjectNames::kLevelCommon)->GetComponent<LevelController>();
+  ASSERT_NE(level, nullptr);
+  std::vector<std::pair<std::string, eng::GameObject*>> drops;  // whose, what
+  for (const BonusData& entry : level->bonusList)
+    if (entry.sample) drops.push_back({"the level's bonusList", entry.sample.get()});
+  int plainEnemies = 0;
+  ForEach([&](eng::GameObject& o) {
+    auto* enemy = o.GetComponent<EnemyActionCommon>();
+    if (!enemy) return;
+    EXPECT_TRUE(enemy->hitEffectSample) << o.name();
+    if (enemy->bonusSpecial) drops.push_back({o.name(), enemy->bonusSpecial.get()});
+    if (enemy->isBoss) return;
+    ++plainEnemies;
+    if (!enemy->bonusSpecial) {
+      EXPECT_FALSE(level->bonusList.empty()) << o.name() << " draws from an empty bonusList";
+    }
+  });
+  for (const auto& [whose, drop] : drops) {
+    drop->ForEachInSubtree([&, whose = whose](eng::GameObject& item) {
+      EXPECT_NE(item.tag(), "coin") << whose << ": " << item.name();
+      EXPECT_NE(item.tag(), "life_up") << whose << ": " << item.name();
+      if (NeedsElementValue(item.tag())) {
+        EXPECT_NE(item.GetComponent<ElementValue>(), nullptr) << whose << ": " << item.name();
+      }
+    });
+  }
+  if (IsSmallIsland()) {
+    EXPECT_EQ(plainEnemies, 2);
+    EXPECT_GE(drops.size(), 2u) << "energy and kid items to drop";
   }
 }
 
@@ -317,6 +364,121 @@ TEST_P(LevelContentTest, EveryRelayHasItsController) {
     bosses += o.GetComponent<BossCommon>() ? 1 : 0;
   });
   EXPECT_EQ(relays, bosses) << "one flip relay a boss";
+}
+
+// --- Arenas and the camera's destroy border ------------------------------------
+
+// A span of world x.
+struct XSpan {
+  float lo = 0;
+  float hi = 0;
+  bool Overlaps(const XSpan& o) const { return lo < o.hi && o.lo < hi; }
+};
+
+std::ostream& operator<<(std::ostream& os, const XSpan& s) { return os << "[" << s.lo << ", " << s.hi << "]"; }
+
+// The world x a collider covers where the scene puts it.
+XSpan WorldXOf(const eng::Collider2D& collider) {
+  const eng::Transform& t = collider.gameObject()->transform();
+  XSpan span{1e9f, -1e9f};
+  auto take = [&span](float x) {
+    span.lo = std::min(span.lo, x);
+    span.hi = std::max(span.hi, x);
+  };
+  for (const eng::ColliderShape2D& shape : collider.LocalShapes()) {
+    if (shape.kind == eng::ColliderShape2D::Kind::Circle) {
+      const float x = t.TransformPoint(shape.center).x;
+      const float r = shape.radius * std::fabs(t.lossyScale().x);
+      take(x - r);
+      take(x + r);
+      continue;
+    }
+    for (eng::Vec2 p : shape.points) take(t.TransformPoint(p).x);
+  }
+  return span;
+}
+
+// The local x positions (in its parent's units) a boss stands on: where the
+// scene puts it and every spot its class steps, swings or jumps to.
+std::vector<float> SpotsOf(eng::GameObject& o) {
+  const float saved = o.transform().localPosition().x;
+  std::vector<float> spots{saved};
+  if (auto* toad = o.GetComponent<BossToadAction>())
+    spots.insert(spots.end(), toad->allPosX.begin(), toad->allPosX.end());
+  if (auto* cow = o.GetComponent<CowduckAction>())
+    spots.insert(spots.end(), cow->allPosX.begin(), cow->allPosX.end());
+  if (o.GetComponent<OldDuckAction>()) spots.push_back(saved + OldDuckAction::kSwingX);
+  if (o.GetComponent<WhiteCatAction>()) spots.insert(spots.end(), {WhiteCatAction::kLeftX, WhiteCatAction::kRightX});
+  return spots;
+}
+
+// The world x a boss can cover: its spots, widened on both sides (it turns)
+// by the farthest reach of any of its colliders, inactive parts included.
+XSpan ArenaOf(eng::GameObject& boss) {
+  const float bossX = boss.transform().position().x;
+  float reach = 0;
+  boss.ForEachInSubtree([&](eng::GameObject& part) {
+    for (eng::Collider2D* c : part.GetComponents<eng::Collider2D>()) {
+      const XSpan s = WorldXOf(*c);
+      reach = std::max({reach, std::fabs(s.lo - bossX), std::fabs(s.hi - bossX)});
+    }
+  });
+  const eng::Transform& parent = boss.parent()->transform();
+  const float y = boss.transform().localPosition().y;
+  XSpan span{1e9f, -1e9f};
+  for (float spot : SpotsOf(boss)) {
+    const float x = parent.TransformPoint({spot, y}).x;
+    span.lo = std::min(span.lo, x - reach);
+    span.hi = std::max(span.hi, x + reach);
+  }
+  return span;
+}
+
+// A "destroy" contact kills an enemy at once, with no bar change and no gate
+// on, and the camera carries such borders along (as tall as the screen, so
+// only x counts). The camera's centre stays inside the current view block's
+// range, its half width in from either edge, so each border sweeps that
+// range shifted by its own offset from the camera; no boss spot, widened by
+// the boss's reach as the scene saves its parts, may lie in the sweep of the
+// block whose content holds the boss. The half width is the camera's full
+// 4/3, which every screen at least 4:3 wide gets (the window opens at 16:9);
+// a narrower view would let the camera, and its borders, travel further.
+TEST_P(LevelContentTest, NoBossCanMeetTheCamerasDestroyBorder) {
+  eng::GameObject* camera = Named(ObjectNames::kCamera);
+  ASSERT_NE(camera, nullptr);
+  const float cameraX = camera->transform().position().x;
+  std::vector<std::pair<std::string, XSpan>> borders;  // offsets from the camera's centre
+  camera->ForEachInSubtree([&](eng::GameObject& o) {
+    if (!o.CompareTag(ObjectTags::kDestroy)) return;
+    for (eng::Collider2D* c : o.GetComponents<eng::Collider2D>()) {
+      const XSpan s = WorldXOf(*c);
+      borders.push_back({o.name(), {s.lo - cameraX, s.hi - cameraX}});
+    }
+  });
+  EXPECT_FALSE(borders.empty()) << "the camera carries no \"destroy\" border";
+  const float halfWidth = CameraExtents::ForScreen(4, 3, CameraExtents::kSizeTarget).x;
+
+  ForEach([&](eng::GameObject& o) {
+    if (!o.GetComponent<BossCommon>() || !o.parent()) return;
+    const eng::GameObject* block = nullptr;
+    ForEach([&](eng::GameObject& b) {
+      auto* view = b.GetComponent<ViewBlockAction>();
+      if (view && view->objRealBlock && IsUnder(o, view->objRealBlock.get())) block = &b;
+    });
+    ASSERT_NE(block, nullptr) << o.name() << " stands in no view block's content";
+    const auto size = LevelRect::SizeOf(block, "the rules");
+    ASSERT_TRUE(size) << block->name();
+    const float centre = block->transform().position().x;
+    const float halfBlock = size->x / LevelRect::kHalfSizeDivisor;
+    const float low = centre - halfBlock + halfWidth;
+    const float high = std::max(low, centre + halfBlock - halfWidth);  // a narrow block holds it at low
+    const XSpan arena = ArenaOf(o);
+    for (const auto& [name, offset] : borders) {
+      const XSpan sweep{low + offset.lo, high + offset.hi};
+      EXPECT_FALSE(arena.Overlaps(sweep)) << o.name() << " covers x " << arena << " in " << block->name()
+                                          << ", where \"" << name << "\" sweeps " << sweep;
+    }
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelContentTest, ::testing::ValuesIn(LevelScenes()),

@@ -72,6 +72,22 @@ class SmallIslandScenarioTest : public eng::test::EngineTest {
     return FramesUntil([&] { return Hero()->ownRB->velocity().y < 0; }, maxFrames) &&
            FramesUntil([&] { return Grounded() && Hero()->ownRB->velocity().y >= -0.01f; }, maxFrames);
   }
+  // From block B's ground: on to hook_b_2, then a jump off it to the right
+  // onto platform_b_1, where the hero stands still.
+  void ClimbOntoPlatformB1() {
+    Press("Right");
+    ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= 7.97f; }, 600)) << HeroAt().x;
+    Release("Right");
+    Frame();
+    Tap("Jump");
+    ASSERT_TRUE(FramesUntil([&] { return Hero()->GetHungState(); }, 120)) << HeroAt().y;
+    for (int i = 0; i < 10; ++i) Frame();
+    Press("Right");
+    Tap("Jump");
+    ASSERT_TRUE(FramesUntilLanded(120)) << HeroAt().y;
+    Release("Right");
+    for (int i = 0; i < 5; ++i) Frame();
+  }
 
   GlobalManager* Manager() const { return eng::Find(ObjectNames::kServices)->GetComponent<GlobalManager>(); }
   // Frames until the scene switch in progress has ended, then one more; the

@@ -44,18 +44,7 @@ class SmallIslandProgressTest : public SmallIslandScenarioTest {
 
   // From block B's ground: hook_b_2, platform_b_1, the upward gate, block C.
   void ClimbIntoBlockC() {
-    Press("Right");
-    ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= 7.97f; }, 600)) << HeroAt().x;
-    Release("Right");
-    Frame();
-    Tap("Jump");
-    ASSERT_TRUE(FramesUntil([&] { return Hero()->GetHungState(); }, 120)) << HeroAt().y;
-    for (int i = 0; i < 10; ++i) Frame();
-    Press("Right");
-    Tap("Jump");
-    ASSERT_TRUE(FramesUntilLanded(120)) << HeroAt().y;
-    Release("Right");
-    for (int i = 0; i < 5; ++i) Frame();
+    ASSERT_NO_FATAL_FAILURE(ClimbOntoPlatformB1());
     Tap("Jump");
     ASSERT_TRUE(FramesUntil([&] { return camera->isGateScrolling(); }, 60)) << HeroAt().y;
     ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
