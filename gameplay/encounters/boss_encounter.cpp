@@ -16,12 +16,14 @@ void BossEncounter::ShowDialogCharacter() {
   FixCameraCommon::ShowDialogCharacter();
   BossCommon* boss = SchedulerBoss();
   if (!boss) WarnOnce("boss", "no BossCommon; the dialog opens and no boss starts after it");
-  if (DialogStackLink* dialogs = Dialogs()) {
-    eng::Ref<BossCommon> starts(boss);
-    dialogs->ShowDlgCharacter(row_.icons, row_.dialogId, [starts] {
-      if (BossCommon* b = starts.get()) b->SetActive(true);
-    });
-  }
+  eng::Ref<BossCommon> starts(boss);
+  auto startBoss = [starts] {
+    if (BossCommon* b = starts.get()) b->SetActive(true);
+  };
+  if (DialogStackLink* dialogs = Dialogs())
+    dialogs->ShowDlgCharacter(row_.icons, row_.dialogId, startBoss);
+  else
+    startBoss();  // no dialog to wait for: the look-up has warned, the fight goes on
   if (row_.death != EncounterRow::DeathStep::None) {
     if (EnemyActionCommon* enemy = OwnEnemy())
       enemy->onStopAction.Subscribe(this, &BossEncounter::OnDead);

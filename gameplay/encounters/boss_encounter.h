@@ -20,7 +20,8 @@
 // music stops (DeathStep::ThemeStop).
 //
 // Contracts: no BossCommon (own or in bossCommon) is one warning naming the
-// object; the dialog still opens and no scheduler starts. A row with a death
+// object; the dialog still opens and no scheduler starts. Without the dialog
+// stack (the look-up warns) the boss starts at once. A row with a death
 // step on an object without an EnemyActionCommon is one warning; no death
 // step is hooked. Everything else runs.
 #include <string>

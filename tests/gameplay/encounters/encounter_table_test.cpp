@@ -125,7 +125,7 @@ TEST_F(EncounterTest, WithoutABossTheDialogStillOpensWithOneWarning) {
   EXPECT_EQ(Warnings("\"loner\": no EnemyActionCommon"), 1);
 }
 
-TEST_F(EncounterTest, ALevelWithoutItsControllerAndStackWarnsAndSkipsTheirSteps) {
+TEST_F(EncounterTest, ALevelWithoutItsControllerAndStackWarnsAndTheBossStartsAtOnce) {
   eng::Destroy(eng::Find("queue_controller"));
   eng::Destroy(static_cast<eng::Component*>(music));
   eng::GameObject* boss = MakeBoss(boss_test::ToadText(), R"({"type": "BossToadDialogBattle"})");
@@ -133,6 +133,7 @@ TEST_F(EncounterTest, ALevelWithoutItsControllerAndStackWarnsAndSkipsTheirSteps)
   boss->GetComponent<BossToadDialogBattle>()->ShowDialogCharacter();
   EXPECT_EQ(Warnings("queue_controller"), 1);
   EXPECT_EQ(Warnings("no level controller"), 1);
+  EXPECT_TRUE(boss->GetComponent<BossCommon>()->IsActive()) << "no dialog to wait for: the fight starts";
 }
 
 }  // namespace

@@ -14,6 +14,11 @@
 #include "engine/core/world.h"
 #include "gameplay/bosses/boss_toad_action.h"
 #include "gameplay/enemies/enemy_action_common.h"
+#include "gameplay/level/level_controller.h"
+#include "services/common/main_consts.h"
+#include "services/common/object_names.h"
+#include "services/models/model_slots.h"
+#include "services/scenes/global_manager.h"
 #include "ui/dialogs/dlg_character.h"
 
 namespace {
@@ -25,6 +30,25 @@ class CavesScenarioTest : public scenario_test::BossLevelScenarioTest {
   // where the camera shows the toad's spot: the toad appears and talks.
   void EnterTheArena() {
     StartLevel("caves");
+    ThroughTheGateIntoTheArena();
+    EXPECT_EQ(eng::Find("boss_toad"), nullptr) << "its spot is not in view yet";
+    ASSERT_TRUE(FramesUntil([&] { return eng::Find("boss_toad") != nullptr; }, 600)) << HeroAt().x;
+    const float right = camera->gameObject()->transform().position().x + camera->halfWidth();
+    EXPECT_GT(right, eng::Find("boss_toad")->transform().position().x + 0.22f) << "the whole toad is in view";
+    Release("Right");
+    Frame();
+  }
+  void FindTheLevel() {
+    level = eng::Find(ObjectNames::kLevelCommon)->GetComponent<LevelController>();
+    camera = eng::Find(ObjectNames::kCamera)->GetComponent<CameraController2>();
+    ASSERT_TRUE(level && camera);
+    ASSERT_TRUE(level->hasStarted());
+  }
+  // From the level's start (loaded and found) past the approach's enemies
+  // and through gate A|B, Right still held when the camera has scrolled into
+  // the arena's block.
+  void ThroughTheGateIntoTheArena() {
+    for (int i = 0; i < 30; ++i) Frame();
     EXPECT_NEAR(HeroAt().x, -3, 0.05f);
     EXPECT_EQ(ThemeClip(), "theme_caves");
 
@@ -38,12 +62,6 @@ class CavesScenarioTest : public scenario_test::BossLevelScenarioTest {
     Press("Right");
     ASSERT_TRUE(FramesUntil([&] { return camera->isGateScrolling(); }, 900)) << HeroAt().x;
     ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
-    EXPECT_EQ(eng::Find("boss_toad"), nullptr) << "its spot is not in view yet";
-    ASSERT_TRUE(FramesUntil([&] { return eng::Find("boss_toad") != nullptr; }, 600)) << HeroAt().x;
-    const float right = camera->gameObject()->transform().position().x + camera->halfWidth();
-    EXPECT_GT(right, eng::Find("boss_toad")->transform().position().x + 0.22f) << "the whole toad is in view";
-    Release("Right");
-    Frame();
   }
 
   eng::GameObject* gateBack = nullptr;
@@ -137,6 +155,29 @@ TEST_F(CavesScenarioTest, TheHeroShootsTheToadDownAndTheWayOnOpens) {
   WalkRightTo(8.6f);
   ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
   EXPECT_GT(camera->gameObject()->transform().position().x, 8.3f);
+  EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
+}
+
+// Once the toad's spawn is taken (the level won), walking through the arena
+// brings neither the toad nor its lines back.
+TEST_F(CavesScenarioTest, AWonArenaStaysQuiet) {
+  ASSERT_NE(eng::LoadScene("caves"), nullptr);
+  Frame();
+  FindTheLevel();
+  auto* services = eng::Find(ObjectNames::kServices);
+  services->GetComponent<ModelSlots>()->AddSpawnObjInList(MainConsts::LevelNames::caves, "b_boss_toad");
+  level->RestartLevel();
+  auto* manager = services->GetComponent<GlobalManager>();
+  ASSERT_TRUE(FramesUntil([&] { return !manager->IsSwitching(); }, 900));
+  Frame();
+  FindTheLevel();
+  ThroughTheGateIntoTheArena();
+  ASSERT_TRUE(FramesUntil([&] { return eng::Find("boss_fix_toad") == nullptr; }, 600)) << "the trigger fires";
+  Release("Right");
+  for (int i = 0; i < 60; ++i) Frame();
+  EXPECT_EQ(eng::Find("boss_toad"), nullptr);
+  EXPECT_FALSE(Speaker()->IsShown());
+  EXPECT_EQ(ThemeClip(), "theme_caves");
   EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
 }
 

@@ -5,8 +5,9 @@
 // name, the objects the level looks up by name are there, and its bosses are
 // saved hidden under their spawn anchors with relays and action lists their
 // code can run, no boss can reach the camera's destroy border, and enemies
-// drop only items that need no spawn. Counts that belong to one level's
-// layout are that level's.
+// drop only items that need no spawn; every fight trigger watches a camera
+// border and shows an encounter on a boss, and every encounter is shown by
+// one trigger. Counts that belong to one level's layout are that level's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,6 +42,8 @@
 #include "gameplay/camera/paralax_box.h"
 #include "gameplay/camera/view_block_action.h"
 #include "gameplay/camera/view_gate_action.h"
+#include "gameplay/encounters/boss_encounter.h"
+#include "gameplay/encounters/camera_fix_boss.h"
 #include "gameplay/enemies/enemy_action_common.h"
 #include "gameplay/level/ability_box_action.h"
 #include "gameplay/level/check_point_action.h"
@@ -344,6 +347,29 @@ TEST_P(LevelContentTest, BossesAreSavedHiddenUnderTheirSpawnWithRunnableLists) {
   });
   // Each boss's spawn is the one its level's ability box records.
   EXPECT_EQ(bossSpawns, boxSpawns);
+}
+
+TEST_P(LevelContentTest, EveryFightTriggerWatchesTheCameraAndShowsABossWithItsEncounter) {
+  std::map<const eng::GameObject*, int> shownBy;
+  ForEach([&](eng::GameObject& o) {
+    auto* trigger = o.GetComponent<CameraFixBoss>();
+    if (!trigger) return;
+    ASSERT_TRUE(trigger->objBorder && trigger->objBoss) << o.name();
+    ASSERT_NE(trigger->objBorder->parent(), nullptr) << o.name();
+    EXPECT_EQ(trigger->objBorder->parent()->name(), ObjectNames::kCamera) << o.name() << ": a border of the camera";
+    EXPECT_FALSE(IsUnder(*trigger->objBoss, &o)) << o.name() << " hides itself when it fires";
+    ++shownBy[trigger->objBoss.get()];
+    if (trigger->typeFixCamera != CameraFixBoss::FixType::dialog) return;
+    const eng::GameObject& boss = *trigger->objBoss;
+    EXPECT_NE(boss.GetComponent<BossEncounter>(), nullptr) << o.name() << ": " << boss.name() << " has no encounter";
+    EXPECT_NE(boss.GetComponent<BossCommon>(), nullptr) << boss.name();
+    EXPECT_NE(boss.GetComponent<EnemyActionCommon>(), nullptr) << boss.name();
+  });
+  ForEach([&](eng::GameObject& o) {
+    if (o.GetComponent<BossEncounter>()) {
+      EXPECT_EQ(shownBy[&o], 1) << o.name() << ": shown by one trigger";
+    }
+  });
 }
 
 template <class Relay>

@@ -170,8 +170,9 @@ TEST_F(GlobalManagerTest, RestartReloadsTheLevelAndKeepsTheCheckpoint) {
   Frames(2);
   GlobalManager* gm = Manager();
   eng::GameObject* services = Services();
-  gm->SetCheckpoint("checkpoint_3");
-  const auto catBefore = eng::Find("Cat")->instanceId();
+  gm->SetCheckpoint("obj_checkpoint_square");
+  ASSERT_NE(eng::Find("obj_common"), nullptr);
+  const auto levelBefore = eng::Find("obj_common")->instanceId();
 
   ASSERT_TRUE(gm->SetNextScene(LevelNames::city));
   EXPECT_EQ(gm->GetPrevScene(), LevelNames::city);
@@ -181,10 +182,10 @@ TEST_F(GlobalManagerTest, RestartReloadsTheLevelAndKeepsTheCheckpoint) {
 
   EXPECT_EQ(ActiveName(), "city");
   EXPECT_EQ(LoadedNames(), std::vector<std::string>{"city"});
-  ASSERT_NE(eng::Find("Cat"), nullptr);
-  EXPECT_NE(eng::Find("Cat")->instanceId(), catBefore) << "the level was loaded again";
+  ASSERT_NE(eng::Find("obj_common"), nullptr);
+  EXPECT_NE(eng::Find("obj_common")->instanceId(), levelBefore) << "the level was loaded again";
   EXPECT_EQ(Services(), services);
-  EXPECT_EQ(gm->GetCheckpoint(), "checkpoint_3");
+  EXPECT_EQ(gm->GetCheckpoint(), "obj_checkpoint_square");
   EXPECT_EQ(gm->GetPrevScene(), LevelNames::city);
   EXPECT_EQ(gm->GetNextScene(), LevelNames::city);
 }

@@ -1,0 +1,105 @@
+// Plays the shipped city scene headless, started directly, with the virtual
+// buttons scripted from the test: the hero shoots its way down the street
+// past the shooter and the hopper and enters the cowduck's square; as the
+// camera comes to rest the cowduck appears and talks, and starts once its
+// dialog is closed; it hops a spot on and turns to face the hero, fires
+// its milk blaster at it, hops back onto its end spot and turns round; the
+// hero shoots it down, its bar goes and the gate on opens; the hero passes
+// it into the ability box's block.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "boss_level_fixture.h"
+#include "engine/core/world.h"
+#include "gameplay/bosses/cowduck_action.h"
+#include "gameplay/enemies/enemy_action_common.h"
+
+namespace {
+
+using CityScenarioTest = scenario_test::BossLevelScenarioTest;
+
+// The cowduck's milk shots in flight, or null.
+eng::GameObject* MilkShot() { return eng::Find("bullet_cowduck(Clone)"); }
+
+TEST_F(CityScenarioTest, TheCowduckHopsBetweenItsSpotsShootsFallsAndTheWayOnOpens) {
+  StartLevel("city");
+  EXPECT_NEAR(HeroAt().x, -3, 0.05f);
+
+  // The street: the shooter under the awning, then the hopper.
+  WalkRightTo(0.2f);
+  ASSERT_TRUE(FireUntil([] { return Dead("enemy_shooter_a"); }, 1500));
+  WalkRightTo(1.8f);
+  ASSERT_TRUE(FireUntil([] { return Dead("enemy_hopper_a"); }, 900));
+
+  // Through gate A|B: as the camera comes to rest on the square the
+  // cowduck appears on its first spot, in view, and talks over the boss
+  // theme; it waits until two "Jump" presses close its dialog.
+  eng::GameObject* gateBack = eng::Find("gate_a_b");
+  ASSERT_NE(gateBack, nullptr);
+  Press("Right");
+  ASSERT_TRUE(FramesUntil([&] { return camera->isGateScrolling(); }, 900)) << HeroAt().x;
+  EXPECT_EQ(eng::Find("boss_cowduck"), nullptr) << "the cowduck waits hidden while the square scrolls in";
+  ASSERT_TRUE(FramesUntil([] { return eng::Find("boss_cowduck") != nullptr; }, 300));
+  Release("Right");
+  Frame();
+  eng::GameObject* boss = eng::Find("boss_cowduck");
+  const float right = camera->gameObject()->transform().position().x + camera->halfWidth();
+  EXPECT_GT(right, boss->transform().position().x + 0.25f) << "the whole cowduck is in view";
+  auto* cowduck = boss->GetComponent<CowduckAction>();
+  auto* enemy = boss->GetComponent<EnemyActionCommon>();
+  ASSERT_TRUE(cowduck && enemy);
+  DlgCharacter* speaker = Speaker();
+  ASSERT_NE(speaker, nullptr);
+  EXPECT_TRUE(speaker->IsShown());
+  EXPECT_EQ(speaker->textID, "cowduck_battle");
+  EXPECT_EQ(ThemeClip(), "theme_boss");
+  EXPECT_FALSE(gateBack->activeSelf()) << "the way back shuts when the fight begins";
+  eng::GameObject* bar = eng::Find("obj_boss_active");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->activeInHierarchy());
+  EXPECT_EQ(eng::Find("gate_b_c"), nullptr) << "the gate on is hidden until the death";
+  for (int i = 0; i < 120; ++i) Frame();
+  EXPECT_FALSE(cowduck->IsActive());
+  EXPECT_EQ(cowduck->indexPos, 0);
+  EXPECT_EQ(cowduck->FaceDirection(), 1) << "it looks into its square, away from the hero";
+  Tap("Jump");
+  EXPECT_FALSE(cowduck->IsActive());
+  Tap("Jump");
+  EXPECT_FALSE(speaker->IsShown());
+  EXPECT_TRUE(cowduck->IsActive());
+
+  // Its hop lands one spot on; the hero stands left of it, so it turns.
+  ASSERT_TRUE(FramesUntil([&] { return cowduck->indexPos == 1; }, 300));
+  EXPECT_FLOAT_EQ(boss->transform().localPosition().x, cowduck->allPosX[1]);
+  EXPECT_EQ(cowduck->FaceDirection(), -1) << "an inner spot turns it toward the hero";
+  // The volley flies at the hero, leftward.
+  ASSERT_TRUE(FramesUntil([] { return MilkShot() != nullptr; }, 300)) << "the milk blaster fires";
+  const float shotX = MilkShot()->transform().position().x;
+  for (int i = 0; i < 5; ++i) Frame();
+  ASSERT_NE(MilkShot(), nullptr);
+  EXPECT_LT(MilkShot()->transform().position().x, shotX);
+  // The next hop goes the way it looks, back onto its end spot, where it
+  // always turns round.
+  ASSERT_TRUE(FramesUntil([&] { return cowduck->indexPos == 0; }, 600));
+  EXPECT_FLOAT_EQ(boss->transform().localPosition().x, cowduck->allPosX[0]);
+  EXPECT_EQ(cowduck->FaceDirection(), 1);
+
+  // Shot down (its life lowered to keep the fight short): the bar goes, the
+  // scheduler stops and the gate on shows.
+  enemy->currentLifeCount = 3;
+  ASSERT_TRUE(FireUntil([&] { return enemy->isDead; }, 3000)) << "life left " << enemy->currentLifeCount;
+  EXPECT_FALSE(cowduck->IsActive());
+  EXPECT_FALSE(bar->activeInHierarchy());
+  eng::GameObject* gateOn = eng::Find("gate_b_c");
+  ASSERT_NE(gateOn, nullptr);
+  EXPECT_TRUE(gateOn->activeInHierarchy());
+
+  // The hero passes the gate on: the camera scrolls into block C.
+  WalkRightTo(8.6f);
+  ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
+  EXPECT_GT(camera->gameObject()->transform().position().x, 8.3f);
+  EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
+}
+
+}  // namespace
