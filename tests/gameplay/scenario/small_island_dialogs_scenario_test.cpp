@@ -51,7 +51,6 @@ class SmallIslandDialogsTest : public scenario_test::SmallIslandScenarioTest {
     ASSERT_TRUE(level && stack);
   }
 
-  GlobalManager* Manager() const { return eng::Find(ObjectNames::kServices)->GetComponent<GlobalManager>(); }
   float HeroX() const { return level->GetActivePlayer()->transform().position().x; }
   int Layers() const { return eng::Find(ObjectNames::kServices)->GetComponent<ModelInput>()->LayerCount(); }
   DialogCommon* List(const char* name) const { return eng::Find(name)->GetComponent<DialogCommon>(); }

@@ -102,6 +102,20 @@ class SmallIslandScenarioTest : public eng::test::EngineTest {
     for (int i = 0; i < 5; ++i) Frame();
   }
 
+  GlobalManager* Manager() const { return eng::Find(ObjectNames::kServices)->GetComponent<GlobalManager>(); }
+  // Frames until the scene switch in progress has ended, then one more; the
+  // new scene's level controller and camera are taken (null outside a
+  // level). False when the switch did not end.
+  bool FinishSwitch() {
+    if (!FramesUntil([this] { return !Manager()->IsSwitching(); }, 900)) return false;
+    Frame();
+    eng::GameObject* common = eng::Find(ObjectNames::kLevelCommon);
+    level = common ? common->GetComponent<LevelController>() : nullptr;
+    eng::GameObject* cam = eng::Find(ObjectNames::kCamera);
+    camera = cam ? cam->GetComponent<CameraController2>() : nullptr;
+    return true;
+  }
+
   eng::GameObject* HeroObject() const { return level->GetActivePlayer(); }
   PlayerController* Hero() const { return HeroObject()->GetComponent<PlayerController>(); }
   eng::Vec3 HeroAt() const { return HeroObject()->transform().position(); }

@@ -1,0 +1,153 @@
+// Plays the shipped ufo scene headless, started directly, with the virtual
+// buttons scripted from the test: the hero shoots its way past the deck's
+// enemies and enters the white cat's arena, where the cat appears and talks
+// as the camera comes to rest, and starts when its lines close; the cat
+// fires its gun, rides the winch cable across to its other spot and turns,
+// walks its tank out, fires the cannon and walks it back; the hero shoots
+// it down, its bar goes and the gate on opens; the hero passes it into the
+// ability box's block. Once the box is taken the level is won: a later
+// visit finds the arena empty and the level end standing in it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "boss_level_fixture.h"
+#include "engine/animation/animator.h"
+#include "engine/core/world.h"
+#include "gameplay/bosses/white_cat_action.h"
+#include "gameplay/enemies/enemy_action_common.h"
+#include "ui/dialogs/dlg_character.h"
+
+namespace {
+
+// The white cat's spots, in its arena's local units.
+constexpr float kLeftSpot = WhiteCatAction::kLeftX;
+constexpr float kRightSpot = WhiteCatAction::kRightX;
+
+// True while a projectile copied from that template flies in the level.
+bool Flying(const std::string& bulletTemplate) { return eng::Find(bulletTemplate + "(Clone)") != nullptr; }
+
+class UfoScenarioTest : public scenario_test::BossLevelScenarioTest {
+ protected:
+  // The level started, the deck's shooter and hopper shot down (the shooter
+  // on the floating plate fires over the hero's head and is left there) and
+  // the hero through gate A|B, the camera at rest on the arena's block.
+  void EnterTheArena() {
+    StartLevel("ufo");
+    EXPECT_NEAR(HeroAt().x, -3, 0.05f);
+    WalkRightTo(0.0f);
+    ASSERT_TRUE(FireUntil([] { return Dead("enemy_shooter_a"); }, 1500));
+    WalkRightTo(2.0f);
+    ASSERT_TRUE(FireUntil([] { return Dead("enemy_hopper_a"); }, 900));
+    gateBack = eng::Find("gate_a_b");
+    ASSERT_NE(gateBack, nullptr);
+    EXPECT_EQ(eng::Find("boss_whitecat"), nullptr) << "the cat waits hidden";
+    WalkRightTo(4.75f);
+    ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
+  }
+
+  eng::GameObject* gateBack = nullptr;
+};
+
+TEST_F(UfoScenarioTest, TheWhiteCatFightsBetweenItsSpotsFallsAndTheWayOnOpens) {
+  // As the camera comes to rest on the arena's block the cat appears; its
+  // lines open over the boss theme while it waits, and two presses close
+  // them and start it.
+  EnterTheArena();
+  ASSERT_TRUE(FramesUntil([] { return eng::Find("boss_whitecat") != nullptr; }, 30));
+  eng::GameObject* boss = eng::Find("boss_whitecat");
+  auto* cat = boss->GetComponent<WhiteCatAction>();
+  auto* enemy = boss->GetComponent<EnemyActionCommon>();
+  ASSERT_TRUE(cat && enemy);
+  const float viewLeft = camera->gameObject()->transform().position().x - camera->halfWidth();
+  const float viewRight = camera->gameObject()->transform().position().x + camera->halfWidth();
+  // The spots are in view with the tank's back (0.11 behind the spot) inside the view's frame.
+  const float arenaX = boss->parent()->transform().position().x;
+  EXPECT_LT(viewLeft + 0.1f, arenaX + kLeftSpot * 0.01f - 0.11f) << "the left spot is in view";
+  EXPECT_GT(viewRight - 0.1f, arenaX + kRightSpot * 0.01f + 0.11f) << "and so is the right one, where the cat stands";
+  DlgCharacter* speaker = Speaker();
+  ASSERT_NE(speaker, nullptr);
+  EXPECT_TRUE(speaker->IsShown());
+  EXPECT_EQ(speaker->textID, "whitecat_battle");
+  EXPECT_EQ(ThemeClip(), "theme_boss");
+  EXPECT_FALSE(cat->IsActive());
+  EXPECT_EQ(cat->FaceDirection(), -1) << "it starts on its right spot looking left";
+  EXPECT_FLOAT_EQ(boss->transform().localPosition().x, kRightSpot);
+  EXPECT_FALSE(gateBack->activeSelf()) << "the way back shuts when the fight begins";
+  eng::GameObject* bar = eng::Find("obj_boss_active");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->activeInHierarchy());
+  EXPECT_EQ(eng::Find("gate_b_c"), nullptr) << "the gate on is hidden until the death";
+  Tap("Fire");
+  Tap("Fire");
+  ASSERT_FALSE(speaker->IsShown());
+  EXPECT_TRUE(cat->IsActive());
+
+  // The hero waits between the spots, where the cat's ride passes overhead.
+  WalkRightTo(5.9f);
+
+  // Its actions in turn: the gun's volleys, the ride across on the cable
+  // (landing on the left spot, turned to look right, armoured while in the
+  // air), then the tank's walk out with the cannon's shells and back.
+  eng::Animator* legs = cat->animatorTankLegs.get();
+  ASSERT_NE(legs, nullptr);
+  ASSERT_TRUE(FramesUntil([] { return Flying("bullet_enemy"); }, 300)) << "the gun fires";
+  ASSERT_TRUE(FramesUntil([&] { return enemy->isArmored; }, 600)) << "armour on for the ride";
+  ASSERT_TRUE(FramesUntil([&] { return cat->FaceDirection() == 1; }, 300));
+  EXPECT_FLOAT_EQ(boss->transform().localPosition().x, kLeftSpot);
+  ASSERT_TRUE(FramesUntil([&] { return !enemy->isArmored; }, 300)) << "armour off after landing";
+  ASSERT_TRUE(FramesUntil([&] { return legs->GetBool("walk"); }, 600)) << "the tank walks out";
+  ASSERT_TRUE(FramesUntil([] { return Flying("bullet_whitecat_shell"); }, 300)) << "the cannon fires";
+  ASSERT_TRUE(FramesUntil([&] { return legs->GetBool("walk_back"); }, 300)) << "and walks back";
+  ASSERT_TRUE(FramesUntil([&] { return !legs->GetBool("walk_back"); }, 300));
+  EXPECT_FLOAT_EQ(boss->transform().localPosition().x, kLeftSpot) << "walking moves the tank, not the spot";
+
+  // Shot down from the middle, turned toward it (its life lowered to keep
+  // the fight short): the bar goes, the scheduler stops and the gate on shows.
+  Tap("Left");
+  enemy->currentLifeCount = 3;
+  ASSERT_TRUE(FireUntil([&] { return enemy->isDead; }, 3000)) << "life left " << enemy->currentLifeCount;
+  EXPECT_FALSE(cat->IsActive());
+  EXPECT_FALSE(bar->activeInHierarchy());
+  eng::GameObject* gateOn = eng::Find("gate_b_c");
+  ASSERT_NE(gateOn, nullptr);
+  EXPECT_TRUE(gateOn->activeInHierarchy());
+
+  // The hero passes the gate on: the camera scrolls into block C.
+  WalkRightTo(8.6f);
+  ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
+  EXPECT_GT(camera->gameObject()->transform().position().x, 7.3f);
+  EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
+}
+
+TEST_F(UfoScenarioTest, OnceWonTheArenaStaysEmptyAndTheWayOutShows) {
+  // Won: the cat shot down (its life lowered) and the ability box taken,
+  // whose reward leaves for the map.
+  EnterTheArena();
+  ASSERT_TRUE(FramesUntil([] { return eng::Find("boss_whitecat") != nullptr; }, 30));
+  auto* enemy = eng::Find("boss_whitecat")->GetComponent<EnemyActionCommon>();
+  Tap("Fire");
+  Tap("Fire");
+  enemy->currentLifeCount = 1;
+  ASSERT_TRUE(FireUntil([&] { return enemy->isDead; }, 600));
+  Press("Right");
+  ASSERT_TRUE(FramesUntil([&] { return Manager()->IsSwitching(); }, 1200)) << HeroAt().x;
+  Release("Right");
+  EXPECT_EQ(Manager()->GetNextScene(), MainConsts::LevelNames::map);
+  ASSERT_TRUE(FinishSwitch());
+
+  // Back in the level: the camera rests on the arena with no cat, no bar
+  // and the way back open, and the level end stands in the arena.
+  EnterTheArena();
+  for (int i = 0; i < 60; ++i) Frame();
+  EXPECT_EQ(eng::Find("boss_whitecat"), nullptr);
+  EXPECT_EQ(eng::Find("obj_boss_active"), nullptr) << "no bar";
+  EXPECT_TRUE(gateBack->activeSelf());
+  eng::GameObject* end = eng::Find("spawn_level_end");
+  ASSERT_NE(end, nullptr);
+  ASSERT_EQ(end->transform().childCount(), 1);
+  EXPECT_EQ(end->transform().GetChild(0)->tag(), "level_end");
+  EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
+}
+
+}  // namespace
