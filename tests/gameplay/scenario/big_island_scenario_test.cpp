@@ -160,7 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RefightCase{"cowduck", "obj_checkpoint_after_toad", "boss_cowduck", "cowduck_refight",
                                   "gate_c_d", "gate_d_e", "obj_checkpoint_after_cowduck"},
                       RefightCase{"oldduck", "obj_checkpoint_after_cowduck", "boss_oldduck", "oldduck_refight",
-                                  "gate_e_f", "gate_f_g", "obj_checkpoint_after_oldduck"}),
+                                  "gate_e_f", "gate_f_g", "obj_checkpoint_after_oldduck"},
+                      RefightCase{"whitecat", "obj_checkpoint_after_oldduck", "boss_whitecat", "whitecat_refight",
+                                  "gate_g_h", "gate_h_i", "obj_checkpoint_after_whitecat"}),
     [](const ::testing::TestParamInfo<RefightCase>& info) { return std::string(info.param.label); });
 
 TEST_F(BigIslandScenarioTest, ARestartBehindTheWonArenaNeverGoesBackIntoTheFight) {

@@ -60,19 +60,6 @@ class SmallIslandScenarioTest : public eng::test::EngineTest {
     Frame();
   }
 
-  // Frames until a scene switch (a restart, an exit) has ended, then the new
-  // scene's level and camera; false when it did not end within 900 frames.
-  bool FinishSwitch() {
-    if (!FramesUntil([this] { return !Manager()->IsSwitching(); }, 900)) return false;
-    Frame();
-    eng::GameObject* common = eng::Find(ObjectNames::kLevelCommon);
-    level = common ? common->GetComponent<LevelController>() : nullptr;
-    eng::GameObject* cam = eng::Find(ObjectNames::kCamera);
-    camera = cam ? cam->GetComponent<CameraController2>() : nullptr;
-    return true;
-  }
-  GlobalManager* Manager() const { return eng::Find(ObjectNames::kServices)->GetComponent<GlobalManager>(); }
-
   // Holds Right from the start until the gate into block B has scrolled.
   void WalkIntoBlockB() {
     Press("Right");
