@@ -378,7 +378,7 @@ bool HasItsRefight(const eng::GameObject& o) {
 
 TEST_P(LevelContentTest, ARefightIsFoughtInItsOwnBlockAndLeftOneWayToACheckpoint) {
   if (GetParam() != "big_island") return;
-  std::set<std::string> icons;
+  std::map<float, std::string> icons;  // by the boss's world x
   std::map<const eng::GameObject*, const CameraFixBoss*> triggers;
   ForEach([&](eng::GameObject& o) {
     if (auto* fix = o.GetComponent<CameraFixBoss>()) triggers[fix->objBoss.get()] = fix;
@@ -386,7 +386,7 @@ TEST_P(LevelContentTest, ARefightIsFoughtInItsOwnBlockAndLeftOneWayToACheckpoint
   ForEach([&](eng::GameObject& o) {
     auto* enemy = o.GetComponent<EnemyActionCommon>();
     if (!enemy || !o.GetComponent<BossCommon>()) return;
-    icons.insert(enemy->bossIcon);
+    icons[o.transform().position().x] = enemy->bossIcon;
     EXPECT_TRUE(HasItsRefight(o)) << o.name();
     const CameraFixBoss* fix = triggers[&o];
     ASSERT_NE(fix, nullptr) << o.name() << ": no trigger starts it";
@@ -421,7 +421,10 @@ TEST_P(LevelContentTest, ARefightIsFoughtInItsOwnBlockAndLeftOneWayToACheckpoint
     });
     EXPECT_EQ(checkpoints, 1) << "behind " << o.name() << "'s arena";
   });
-  EXPECT_TRUE(icons.count("toad")) << "the toad's refight comes first";
+  // The four refights in a row, west to east.
+  std::vector<std::string> order;
+  for (const auto& [x, icon] : icons) order.push_back(icon);
+  EXPECT_EQ(order, (std::vector<std::string>{"toad", "cowduck", "oldduck", "whitecat"}));
 }
 
 TEST_P(LevelContentTest, EveryFightTriggerWatchesTheCameraAndShowsABossWithItsEncounter) {
