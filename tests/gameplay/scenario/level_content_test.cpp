@@ -173,9 +173,9 @@ TEST_P(LevelContentTest, TheObjectsTheLevelLooksUpAreThere) {
     hooks += o.tag() == "hook" ? 1 : 0;
   });
   // The smallest levels have one backdrop and no hooks; small_island and
-  // the boss arenas need more.
+  // the toad's arenas (caves, big_island) need more.
   EXPECT_GE(paralax, IsSmallIsland() ? 3 : 1);
-  if (IsSmallIsland() || GetParam() == "caves") {
+  if (IsSmallIsland() || GetParam() == "caves" || GetParam() == "big_island") {
     EXPECT_GE(hooks, 1);
   }
 }
