@@ -310,6 +310,11 @@ const BossCommon* BossOn(const eng::GameObject& o, int& fills) {
 
 TEST_P(LevelContentTest, BossesAreSavedHiddenUnderTheirSpawnWithRunnableLists) {
   std::set<std::string> bossSpawns, boxSpawns;
+  const eng::GameObject* bossBarBack = Named("bar_boss_back");
+  ASSERT_NE(bossBarBack, nullptr);
+  // back width = (n * 3 + 1) * 4 for n points
+  const int longestBossBar =
+      static_cast<int>((bossBarBack->GetComponent<eng::RectTransform>()->sizeDelta.x / 4 - 1) / 3);
   ForEach([&](eng::GameObject& o) {
     if (auto* box = o.GetComponent<AbilityBoxAction>()) boxSpawns.insert(box->nameBossSpawn);
     int fills = 0;
@@ -327,6 +332,9 @@ TEST_P(LevelContentTest, BossesAreSavedHiddenUnderTheirSpawnWithRunnableLists) {
     EXPECT_TRUE(enemy->isBoss) << o.name();
     EXPECT_FALSE(enemy->bossIcon.empty()) << o.name();
     EXPECT_GT(enemy->currentLifeCount, 1) << o.name();
+    // The HUD's boss bar back is drawn once for the longest bar; a longer
+    // life would draw its fill past the back.
+    EXPECT_LE(enemy->currentLifeCount, longestBossBar) << o.name() << ": longer than the HUD's boss bar";
     EXPECT_TRUE(enemy->hitEffectSample && enemy->failEffectSample) << o.name();
     EXPECT_TRUE(enemy->objGateInactive && enemy->objGateActive) << o.name();
     if (enemy->objGateActive) {
