@@ -36,6 +36,40 @@ int PiecesFor(const Quad& q) {
   return std::clamp(static_cast<int>(std::ceil(side / kMaxPiecePixels)), 1, kMaxPieces);
 }
 
+// The picture's bottom edge level and its sides plumb on screen: every sprite
+// that is not turned, mirrored or not.
+bool Upright(const Quad& q) { return q[0].y == q[1].y && q[3].y == q[2].y && q[0].x == q[3].x && q[1].x == q[2].x; }
+
+// Relabels an upright quad's corners so they run from the screen's bottom
+// left round to its top left, each keeping its texture coordinate: a mirrored
+// picture becomes the same rectangle as an unmirrored one with its texture
+// coordinates reversed.
+//
+// SDL's software renderer draws a pair of triangles it takes for a rectangle
+// as a scaled copy of it, rounding the copy's corner and size to whole pixels
+// each on its own, and which pairs it takes depends on the order of their
+// corners on screen: corners given right to left or bottom to top (a picture
+// mirrored by a negative scale) were taken, given left to right they are not.
+// So the pieces of a mirrored picture, and mirrored tiles laid edge to edge,
+// each lost up to a pixel against their neighbour and the background showed
+// through as a one-pixel line, while their unmirrored twins were filled as
+// triangles sharing their edges exactly. In one orientation every upright
+// quad is drawn the one way.
+void FaceScreen(Quad& q, QuadUv& uv) {
+  if (q[1].x < q[0].x) {
+    std::swap(q[0], q[1]);
+    std::swap(q[3], q[2]);
+    std::swap(uv.uv[0], uv.uv[1]);
+    std::swap(uv.uv[3], uv.uv[2]);
+  }
+  if (q[0].y < q[3].y) {
+    std::swap(q[0], q[3]);
+    std::swap(q[1], q[2]);
+    std::swap(uv.uv[0], uv.uv[3]);
+    std::swap(uv.uv[1], uv.uv[2]);
+  }
+}
+
 }  // namespace
 
 QuadUv QuadUv::Sub(float u0, float v0, float u1, float v1) {
@@ -58,9 +92,12 @@ Painter::Painter(SDL_Renderer* renderer, TextureCache& cache, int width, int hei
 
 void Painter::Fill(const Quad& q, Color c) { Draw(nullptr, q, QuadUv::Full(), c); }
 
-void Painter::Draw(SDL_Texture* texture, const Quad& q, const QuadUv& uv, Color c) {
-  if (!renderer_ || c.a <= 0 || !Finite(q) || !Visible(q)) return;
+void Painter::Draw(SDL_Texture* texture, const Quad& quad, const QuadUv& quadUv, Color c) {
+  if (!renderer_ || c.a <= 0 || !Finite(quad) || !Visible(quad)) return;
   SDL_Color color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+  Quad q = quad;
+  QuadUv uv = quadUv;
+  if (Upright(q)) FaceScreen(q, uv);
   // SDL's software triangle filler maps the texture wrongly on triangles a
   // few hundred pixels large (a full-screen picture shows its lower right
   // half shifted), so a large textured quad is drawn as a grid of pieces.

@@ -49,7 +49,45 @@ SDL_Surface* ToArgb(SDL_Surface* loaded) {
   return converted;
 }
 
-SDL_Surface* Rasterize(const std::string& text, int w, int h) {
+// The tag text without attribute `name` (found as Attribute finds it).
+std::string WithoutAttribute(std::string tag, const std::string& name) {
+  size_t at = 0;
+  while ((at = tag.find(name, at)) != std::string::npos) {
+    bool startsWord = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
+    size_t eq = tag.find_first_not_of(" \t\r\n", at + name.size());
+    if (startsWord && eq != std::string::npos && tag[eq] == '=') {
+      size_t open = tag.find_first_of("\"'", eq + 1);
+      size_t close = open == std::string::npos ? open : tag.find(tag[open], open + 1);
+      if (close == std::string::npos) return tag;
+      return tag.erase(at - 1, close + 1 - (at - 1));
+    }
+    at += name.size();
+  }
+  return tag;
+}
+
+// The SVG text with its root sized w x h and its picture stretched to fill
+// that exactly. The loader scales a picture by one factor, the smaller of
+// the two that fit it into the size asked for; a raster's sides are whole
+// pixels rounded up from the drawn size, so one side was always left with a
+// last row or column only partly covered, a faint line of whatever lies
+// behind along the edge of a backdrop or ground tile. Stretched, the two
+// factors differ by less than a pixel over the picture.
+std::string FittedText(const std::string& text, int w, int h) {
+  size_t open = text.find("<svg");
+  size_t close = open == std::string::npos ? open : text.find('>', open);
+  Vec2 own;
+  if (close == std::string::npos || !ReadSvgSize(text, own)) return text;
+  std::string tag = text.substr(open, close - open);
+  bool hasViewBox = !Attribute(tag, "viewBox").empty();
+  for (const char* name : {"width", "height", "preserveAspectRatio"}) tag = WithoutAttribute(tag, name);
+  tag += " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" preserveAspectRatio=\"none\"";
+  if (!hasViewBox) tag += " viewBox=\"0 0 " + std::to_string(own.x) + " " + std::to_string(own.y) + "\"";
+  return text.substr(0, open) + tag + text.substr(close);
+}
+
+SDL_Surface* Rasterize(const std::string& svgText, int w, int h) {
+  std::string text = FittedText(svgText, w, h);
   SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
   if (!rw) return nullptr;
   SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);

@@ -6,7 +6,10 @@
 // sprite's native size; rasters are made at a scale of screen pixels per
 // native pixel rounded up to a step (powers of the square root of two), so a
 // sprite drawn at nearly the same size every frame shares one raster and a
-// window resize makes at most one new raster per sprite.
+// window resize makes at most one new raster per sprite. A raster's sides are
+// whole pixels, and the picture is stretched to fill it to every edge (its
+// two scales differ by less than a pixel), so a picture that fills its own
+// frame leaves no partly covered row or column along a raster's edge.
 //
 // nanosvg draws paths, basic shapes, fills, strokes and linear and radial
 // gradients; it ignores text, filters, masks and clip paths.

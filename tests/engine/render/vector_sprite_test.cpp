@@ -1,8 +1,12 @@
 // SVG sprites: drawn sharp at the size they cover on screen, whatever the
-// frame's resolution, and a broken SVG standing in as the labelled
-// placeholder.
+// frame's resolution, a picture that fills its frame filling every raster to
+// the edge, and a broken SVG standing in as the labelled placeholder.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <string>
 
@@ -12,6 +16,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/vector_art.h"
 #include "tests/engine/render/frame_probe.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/file_text.h"
@@ -79,6 +84,45 @@ TEST_F(VectorSpriteTest, DrawsSharpAtTheSizeItCoversInEveryResolution) {
     // several pixels; drawn at its on-screen size it stays crisp.
     EXPECT_TRUE(Near(frame.At(cx - 3, cy), 255, 0, 0, 8));
     EXPECT_TRUE(Near(frame.At(cx + 3, cy), 0, 0, 255, 8));
+  }
+}
+
+// The least opacity along each edge of a raster: left, right, top, bottom.
+std::array<int, 4> EdgeOpacity(SDL_Surface* s) {
+  auto alpha = [s](int x, int y) {
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x], s->format,
+                &r, &g, &b, &a);
+    return static_cast<int>(a);
+  };
+  std::array<int, 4> least{255, 255, 255, 255};
+  for (int y = 0; y < s->h; ++y) least[0] = std::min(least[0], alpha(0, y)), least[1] = std::min(least[1], alpha(s->w - 1, y));
+  for (int x = 0; x < s->w; ++x) least[2] = std::min(least[2], alpha(x, 0)), least[3] = std::min(least[3], alpha(x, s->h - 1));
+  return least;
+}
+
+TEST(VectorArtTest, APictureThatFillsItsFrameFillsEveryRasterToTheEdge) {
+  // Backdrops and ground tiles are drawn edge to edge: a raster whose last
+  // row or column were only partly covered would show a faint line of what
+  // lies behind at every join. Sizes whose two sides round up differently at
+  // the raster steps are the ones that matter.
+  struct Case {
+    int width, height;
+  } cases[] = {{1500, 720}, {400, 360}, {37, 101}};
+  for (const Case& c : cases) {
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(c.width) +
+                      "\" height=\"" + std::to_string(c.height) + "\" viewBox=\"0 0 " + std::to_string(c.width) +
+                      " " + std::to_string(c.height) + "\"><rect width=\"" + std::to_string(c.width) +
+                      "\" height=\"" + std::to_string(c.height) + "\" fill=\"#6e4a32\"/></svg>";
+    VectorArt art;
+    std::string why;
+    ASSERT_TRUE(art.Parse(svg, {}, why)) << why;
+    for (int step = -6; step <= 4; ++step) {
+      SDL_Surface* raster = art.Raster(step);
+      ASSERT_NE(raster, nullptr);
+      EXPECT_EQ(EdgeOpacity(raster), (std::array<int, 4>{255, 255, 255, 255}))
+          << c.width << "x" << c.height << " at step " << step << " (" << raster->w << "x" << raster->h << ")";
+    }
   }
 }
 
