@@ -163,6 +163,7 @@ TEST_F(CavesScenarioTest, TheHeroShootsTheToadDownAndTheWayOnOpens) {
 // its full bar and its lines.
 TEST_F(CavesScenarioTest, ALostFightRestartsAtTheArenasCheckpoint) {
   EnterTheArena();
+  const int fullLife = eng::Find("boss_toad")->GetComponent<EnemyActionCommon>()->currentLifeCount;
   auto* manager = eng::Find(ObjectNames::kServices)->GetComponent<GlobalManager>();
   EXPECT_EQ(manager->GetCheckpoint(), "obj_checkpoint_arena") << "the way in touches it";
   Tap("Jump");
@@ -185,7 +186,7 @@ TEST_F(CavesScenarioTest, ALostFightRestartsAtTheArenasCheckpoint) {
   Release("Right");
   Frame();
   EXPECT_TRUE(Speaker()->IsShown());
-  EXPECT_EQ(eng::Find("boss_toad")->GetComponent<EnemyActionCommon>()->currentLifeCount, 12);
+  EXPECT_EQ(eng::Find("boss_toad")->GetComponent<EnemyActionCommon>()->currentLifeCount, fullLife);
   EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
 }
 
