@@ -158,6 +158,38 @@ TEST_F(CavesScenarioTest, TheHeroShootsTheToadDownAndTheWayOnOpens) {
   EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
 }
 
+// A fight lost in the arena starts again just inside it, at the arena's
+// checkpoint, not before the approach's enemies; the toad comes back with
+// its full bar and its lines.
+TEST_F(CavesScenarioTest, ALostFightRestartsAtTheArenasCheckpoint) {
+  EnterTheArena();
+  const int fullLife = eng::Find("boss_toad")->GetComponent<EnemyActionCommon>()->currentLifeCount;
+  auto* manager = eng::Find(ObjectNames::kServices)->GetComponent<GlobalManager>();
+  EXPECT_EQ(manager->GetCheckpoint(), "obj_checkpoint_arena") << "the way in touches it";
+  Tap("Jump");
+  Tap("Jump");
+  ASSERT_FALSE(Speaker()->IsShown());
+  level->TryChangeLifeCount(1 - level->Progress().playerLifeCount);
+  Press("Right");
+  ASSERT_TRUE(FramesUntil([&] { return level->isPlayerDead; }, 900)) << "the toad's touch takes the last life";
+  Release("Right");
+  ASSERT_TRUE(FramesUntil([&] { return manager->IsSwitching(); }, 400)) << "the fail dialog restarts the level";
+  ASSERT_TRUE(FramesUntil([&] { return !manager->IsSwitching(); }, 900));
+  Frame();
+  FindTheLevel();
+  EXPECT_NEAR(HeroAt().x, 4.2f, 0.05f);
+  EXPECT_EQ(level->Checkpoints().currentViewBlock.get(), eng::Find("view_block_b"));
+  for (int i = 0; i < 30; ++i) Frame();
+
+  Press("Right");
+  ASSERT_TRUE(FramesUntil([&] { return eng::Find("boss_toad") != nullptr; }, 600)) << HeroAt().x;
+  Release("Right");
+  Frame();
+  EXPECT_TRUE(Speaker()->IsShown());
+  EXPECT_EQ(eng::Find("boss_toad")->GetComponent<EnemyActionCommon>()->currentLifeCount, fullLife);
+  EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
+}
+
 // Once the toad's spawn is taken (the level won), walking through the arena
 // brings neither the toad nor its lines back.
 TEST_F(CavesScenarioTest, AWonArenaStaysQuiet) {
