@@ -2,11 +2,13 @@
 // BossLevelScenarioTest: a boss level played headless like small_island,
 // with the steps its scenarios share: walking the hero to a place, holding
 // Fire until something has happened, whether an enemy is dead, the speaker
-// dialog and the theme that plays.
+// dialog and the theme that plays, and the checks every fight shares as it
+// opens and ends.
 #include <functional>
 #include <string>
 
 #include "engine/core/world.h"
+#include "gameplay/bosses/boss_common.h"
 #include "gameplay/camera/camera_controller2.h"
 #include "gameplay/enemies/enemy_action_common.h"
 #include "gameplay/level/level_controller.h"
@@ -60,6 +62,44 @@ class BossLevelScenarioTest : public SmallIslandScenarioTest {
   static DlgCharacter* Speaker() {
     eng::GameObject* o = eng::Find(ObjectNames::kDlgCharacter);
     return o ? o->GetComponent<DlgCharacter>() : nullptr;
+  }
+  // The HUD's boss bar, shown during a fight (found hidden too).
+  static eng::GameObject* BossBar() {
+    eng::GameObject* panel = eng::Find(ObjectNames::kBossLifebar);
+    return panel ? panel->transform().Find("obj_boss_active") : nullptr;
+  }
+  // A fight as it opens: the boss's lines (dialog) on the speaker dialog
+  // over the boss theme, the way back shut, the boss bar up and the gate on
+  // ("gate_b_c") hidden until the death.
+  void ExpectTheFightOpened(const char* dialog, const eng::GameObject& gateBack) {
+    DlgCharacter* speaker = Speaker();
+    ASSERT_NE(speaker, nullptr);
+    EXPECT_TRUE(speaker->IsShown());
+    EXPECT_EQ(speaker->textID, dialog);
+    EXPECT_EQ(ThemeClip(), "theme_boss");
+    EXPECT_FALSE(gateBack.activeSelf()) << "the way back shuts when the fight begins";
+    ASSERT_NE(BossBar(), nullptr);
+    EXPECT_TRUE(BossBar()->activeInHierarchy()) << "its bar shows while it talks";
+    EXPECT_EQ(eng::Find("gate_b_c"), nullptr) << "the gate on is hidden until the death";
+  }
+  // Holds Fire until the boss is dead: its bar goes, its scheduler stops and
+  // the gate on shows.
+  void ExpectShotDown(const EnemyActionCommon& enemy, const BossCommon& boss, int maxFrames) {
+    ASSERT_TRUE(FireUntil([&] { return enemy.isDead; }, maxFrames)) << "life left " << enemy.currentLifeCount;
+    EXPECT_FALSE(boss.IsActive());
+    ASSERT_NE(BossBar(), nullptr);
+    EXPECT_FALSE(BossBar()->activeInHierarchy());
+    eng::GameObject* gateOn = eng::Find("gate_b_c");
+    ASSERT_NE(gateOn, nullptr);
+    EXPECT_TRUE(gateOn->activeInHierarchy());
+  }
+  // The hero walks through the gate on to x: the camera scrolls into the
+  // next block, beyond cameraBeyond, and the level logged no warning.
+  void ExpectThroughTheGateOn(float x, float cameraBeyond) {
+    WalkRightTo(x);
+    ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
+    EXPECT_GT(camera->gameObject()->transform().position().x, cameraBeyond);
+    EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
   }
   // The clip of the theme that plays, or "<none>".
   static std::string ThemeClip() {

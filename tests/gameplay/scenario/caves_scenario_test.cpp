@@ -72,15 +72,8 @@ TEST_F(CavesScenarioTest, TheToadsLinesTypeOverTheBossThemeAndTwoJumpsStartTheFi
   eng::GameObject* boss = eng::Find("boss_toad");
   ASSERT_NE(boss, nullptr);
   auto* toad = boss->GetComponent<BossToadAction>();
+  ASSERT_NO_FATAL_FAILURE(ExpectTheFightOpened("toad_battle", *gateBack));
   DlgCharacter* speaker = Speaker();
-  ASSERT_NE(speaker, nullptr);
-  EXPECT_TRUE(speaker->IsShown());
-  EXPECT_EQ(speaker->textID, "toad_battle");
-  EXPECT_EQ(ThemeClip(), "theme_boss");
-  EXPECT_FALSE(gateBack->activeSelf()) << "the toad's start shut the way back";
-  eng::GameObject* bar = eng::Find("obj_boss_active");
-  ASSERT_NE(bar, nullptr);
-  EXPECT_TRUE(bar->activeInHierarchy()) << "its bar shows while it talks";
 
   // The first line types out letter by letter while the toad waits.
   const std::string full = speaker->stringsManager->GetText("dlg_toad_battle_1");
@@ -123,17 +116,12 @@ TEST_F(CavesScenarioTest, TheHeroShootsTheToadDownAndTheWayOnOpens) {
   ASSERT_NE(boss, nullptr);
   auto* toad = boss->GetComponent<BossToadAction>();
   auto* enemy = boss->GetComponent<EnemyActionCommon>();
-  EXPECT_FALSE(gateBack->activeSelf()) << "the way back shuts when the fight begins";
-  eng::GameObject* bar = eng::Find("obj_boss_active");
-  ASSERT_NE(bar, nullptr);
-  EXPECT_TRUE(bar->activeInHierarchy());
-  EXPECT_EQ(eng::Find("gate_b_c"), nullptr) << "the gate on is hidden until the death";
+  ASSERT_NO_FATAL_FAILURE(ExpectTheFightOpened("toad_battle", *gateBack));
   // Through the toad's lines.
   Tap("Fire");
   Tap("Fire");
   ASSERT_FALSE(Speaker()->IsShown());
   EXPECT_TRUE(toad->IsActive());
-  eng::GameObject* gateOn = nullptr;
   // Back out of the toad's reach, facing it.
   WalkLeftTo(4.5f);
   Tap("Right");
@@ -143,19 +131,11 @@ TEST_F(CavesScenarioTest, TheHeroShootsTheToadDownAndTheWayOnOpens) {
   EXPECT_EQ(ThemeClip(), "theme_boss") << "a first fight keeps the boss theme";
 
   // Shot down: the bar goes, the scheduler stops and the gate on shows.
-  ASSERT_TRUE(FireUntil([&] { return enemy->isDead; }, 6000)) << "life left " << enemy->currentLifeCount;
-  EXPECT_FALSE(toad->IsActive());
-  EXPECT_FALSE(bar->activeInHierarchy());
-  gateOn = eng::Find("gate_b_c");
-  ASSERT_NE(gateOn, nullptr);
-  EXPECT_TRUE(gateOn->activeInHierarchy());
+  ASSERT_NO_FATAL_FAILURE(ExpectShotDown(*enemy, *toad, 6000));
   EXPECT_EQ(ThemeClip(), "theme_boss") << "a first fight's end leaves the boss theme on";
 
   // The hero passes the gate on: the camera scrolls into block C.
-  WalkRightTo(8.6f);
-  ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
-  EXPECT_GT(camera->gameObject()->transform().position().x, 8.3f);
-  EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
+  ExpectThroughTheGateOn(8.6f, 8.3f);
 }
 
 // A fight lost in the arena starts again just inside it, at the arena's

@@ -49,16 +49,8 @@ TEST_F(CityScenarioTest, TheCowduckHopsBetweenItsSpotsShootsFallsAndTheWayOnOpen
   auto* cowduck = boss->GetComponent<CowduckAction>();
   auto* enemy = boss->GetComponent<EnemyActionCommon>();
   ASSERT_TRUE(cowduck && enemy);
+  ASSERT_NO_FATAL_FAILURE(ExpectTheFightOpened("cowduck_battle", *gateBack));
   DlgCharacter* speaker = Speaker();
-  ASSERT_NE(speaker, nullptr);
-  EXPECT_TRUE(speaker->IsShown());
-  EXPECT_EQ(speaker->textID, "cowduck_battle");
-  EXPECT_EQ(ThemeClip(), "theme_boss");
-  EXPECT_FALSE(gateBack->activeSelf()) << "the way back shuts when the fight begins";
-  eng::GameObject* bar = eng::Find("obj_boss_active");
-  ASSERT_NE(bar, nullptr);
-  EXPECT_TRUE(bar->activeInHierarchy());
-  EXPECT_EQ(eng::Find("gate_b_c"), nullptr) << "the gate on is hidden until the death";
   for (int i = 0; i < 120; ++i) Frame();
   EXPECT_FALSE(cowduck->IsActive());
   EXPECT_EQ(cowduck->indexPos, 0);
@@ -88,18 +80,10 @@ TEST_F(CityScenarioTest, TheCowduckHopsBetweenItsSpotsShootsFallsAndTheWayOnOpen
   // Shot down (its life lowered to keep the fight short): the bar goes, the
   // scheduler stops and the gate on shows.
   enemy->currentLifeCount = 3;
-  ASSERT_TRUE(FireUntil([&] { return enemy->isDead; }, 3000)) << "life left " << enemy->currentLifeCount;
-  EXPECT_FALSE(cowduck->IsActive());
-  EXPECT_FALSE(bar->activeInHierarchy());
-  eng::GameObject* gateOn = eng::Find("gate_b_c");
-  ASSERT_NE(gateOn, nullptr);
-  EXPECT_TRUE(gateOn->activeInHierarchy());
+  ASSERT_NO_FATAL_FAILURE(ExpectShotDown(*enemy, *cowduck, 3000));
 
   // The hero passes the gate on: the camera scrolls into block C.
-  WalkRightTo(8.6f);
-  ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
-  EXPECT_GT(camera->gameObject()->transform().position().x, 8.3f);
-  EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
+  ExpectThroughTheGateOn(8.6f, 8.3f);
 }
 
 }  // namespace

@@ -58,16 +58,8 @@ TEST_F(ForestScenarioTest, TheOldDuckFightsBetweenItsSpotsAndFallsToTheHerosShot
   auto* duck = boss->GetComponent<OldDuckAction>();
   auto* enemy = boss->GetComponent<EnemyActionCommon>();
   ASSERT_TRUE(duck && enemy);
+  ASSERT_NO_FATAL_FAILURE(ExpectTheFightOpened("oldduck_battle", *gateBack));
   DlgCharacter* speaker = Speaker();
-  ASSERT_NE(speaker, nullptr);
-  EXPECT_TRUE(speaker->IsShown());
-  EXPECT_EQ(speaker->textID, "oldduck_battle");
-  EXPECT_EQ(ThemeClip(), "theme_boss");
-  EXPECT_FALSE(gateBack->activeSelf()) << "the way back shuts when the fight begins";
-  eng::GameObject* bar = eng::Find("obj_boss_active");
-  ASSERT_NE(bar, nullptr);
-  EXPECT_TRUE(bar->activeInHierarchy());
-  EXPECT_EQ(eng::Find("gate_b_c"), nullptr) << "the gate on is hidden until the death";
   for (int phrase = 1; phrase <= 4; ++phrase) {
     EXPECT_EQ(speaker->currentPhrase, phrase);
     EXPECT_FALSE(duck->IsActive()) << "idle during phrase " << phrase;
@@ -108,19 +100,11 @@ TEST_F(ForestScenarioTest, TheOldDuckFightsBetweenItsSpotsAndFallsToTheHerosShot
   // Shot down: the bar goes, the scheduler stops and the gate on shows.
   enemy->currentLifeCount = 3;
   WalkRightTo(11.4f);
-  ASSERT_TRUE(FireUntil([&] { return enemy->isDead; }, 1200)) << "life left " << enemy->currentLifeCount;
-  EXPECT_FALSE(duck->IsActive());
-  EXPECT_FALSE(bar->activeInHierarchy());
+  ASSERT_NO_FATAL_FAILURE(ExpectShotDown(*enemy, *duck, 1200));
   EXPECT_EQ(ThemeClip(), "theme_boss") << "a first fight's end leaves the boss theme on";
-  eng::GameObject* gateOn = eng::Find("gate_b_c");
-  ASSERT_NE(gateOn, nullptr);
-  EXPECT_TRUE(gateOn->activeInHierarchy());
 
   // The hero passes the gate on: the camera scrolls into block C.
-  WalkRightTo(14.6f);
-  ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
-  EXPECT_GT(camera->gameObject()->transform().position().x, 14.3f);
-  EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
+  ExpectThroughTheGateOn(14.6f, 14.3f);
 }
 
 }  // namespace

@@ -65,19 +65,11 @@ TEST_F(UfoScenarioTest, TheWhiteCatFightsBetweenItsSpotsFallsAndTheWayOnOpens) {
   const float arenaX = boss->parent()->transform().position().x;
   EXPECT_LT(viewLeft + 0.1f, arenaX + kLeftSpot * 0.01f - 0.11f) << "the left spot is in view";
   EXPECT_GT(viewRight - 0.1f, arenaX + kRightSpot * 0.01f + 0.11f) << "and so is the right one, where the cat stands";
+  ASSERT_NO_FATAL_FAILURE(ExpectTheFightOpened("whitecat_battle", *gateBack));
   DlgCharacter* speaker = Speaker();
-  ASSERT_NE(speaker, nullptr);
-  EXPECT_TRUE(speaker->IsShown());
-  EXPECT_EQ(speaker->textID, "whitecat_battle");
-  EXPECT_EQ(ThemeClip(), "theme_boss");
   EXPECT_FALSE(cat->IsActive());
   EXPECT_EQ(cat->FaceDirection(), -1) << "it starts on its right spot looking left";
   EXPECT_FLOAT_EQ(boss->transform().localPosition().x, kRightSpot);
-  EXPECT_FALSE(gateBack->activeSelf()) << "the way back shuts when the fight begins";
-  eng::GameObject* bar = eng::Find("obj_boss_active");
-  ASSERT_NE(bar, nullptr);
-  EXPECT_TRUE(bar->activeInHierarchy());
-  EXPECT_EQ(eng::Find("gate_b_c"), nullptr) << "the gate on is hidden until the death";
   Tap("Fire");
   Tap("Fire");
   ASSERT_FALSE(speaker->IsShown());
@@ -106,18 +98,10 @@ TEST_F(UfoScenarioTest, TheWhiteCatFightsBetweenItsSpotsFallsAndTheWayOnOpens) {
   // the fight short): the bar goes, the scheduler stops and the gate on shows.
   Tap("Left");
   enemy->currentLifeCount = 3;
-  ASSERT_TRUE(FireUntil([&] { return enemy->isDead; }, 3000)) << "life left " << enemy->currentLifeCount;
-  EXPECT_FALSE(cat->IsActive());
-  EXPECT_FALSE(bar->activeInHierarchy());
-  eng::GameObject* gateOn = eng::Find("gate_b_c");
-  ASSERT_NE(gateOn, nullptr);
-  EXPECT_TRUE(gateOn->activeInHierarchy());
+  ASSERT_NO_FATAL_FAILURE(ExpectShotDown(*enemy, *cat, 3000));
 
   // The hero passes the gate on: the camera scrolls into block C.
-  WalkRightTo(8.6f);
-  ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
-  EXPECT_GT(camera->gameObject()->transform().position().x, 7.3f);
-  EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
+  ExpectThroughTheGateOn(8.6f, 7.3f);
 }
 
 TEST_F(UfoScenarioTest, OnceWonTheArenaStaysEmptyAndTheWayOutShows) {
