@@ -15,22 +15,34 @@ constexpr int kMinStep = -14;  // 1/128 of the native size
 constexpr int kMaxStep = 8;    // 16 times it
 constexpr int kMaxSide = 4096;
 
-// The value of attribute `name` inside the tag text, "" when absent.
-std::string Attribute(const std::string& tag, const std::string& name) {
+// Where attribute `name` stands in the tag text: from the blank before its
+// name to its closing quote. Not found (npos) when it is absent or its value
+// is not quoted to the end.
+struct AttributeSpan {
+  size_t begin = std::string::npos;  // the blank before the name
+  size_t open = 0, close = 0;        // the value's quotes
+};
+AttributeSpan FindAttribute(const std::string& tag, const std::string& name) {
   size_t at = 0;
   while ((at = tag.find(name, at)) != std::string::npos) {
     bool startsWord = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
     size_t eq = tag.find_first_not_of(" \t\r\n", at + name.size());
     if (startsWord && eq != std::string::npos && tag[eq] == '=') {
       size_t open = tag.find_first_of("\"'", eq + 1);
-      if (open == std::string::npos) return "";
+      if (open == std::string::npos) return {};
       size_t close = tag.find(tag[open], open + 1);
-      if (close == std::string::npos) return "";
-      return tag.substr(open + 1, close - open - 1);
+      if (close == std::string::npos) return {};
+      return {at - 1, open, close};
     }
     at += name.size();
   }
-  return "";
+  return {};
+}
+
+// The value of attribute `name` inside the tag text, "" when absent.
+std::string Attribute(const std::string& tag, const std::string& name) {
+  AttributeSpan span = FindAttribute(tag, name);
+  return span.begin == std::string::npos ? "" : tag.substr(span.open + 1, span.close - span.open - 1);
 }
 
 // A length in pixels ("96", "96px"); 0 for anything else (percentages, units).
@@ -51,19 +63,9 @@ SDL_Surface* ToArgb(SDL_Surface* loaded) {
 
 // The tag text without attribute `name` (found as Attribute finds it).
 std::string WithoutAttribute(std::string tag, const std::string& name) {
-  size_t at = 0;
-  while ((at = tag.find(name, at)) != std::string::npos) {
-    bool startsWord = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
-    size_t eq = tag.find_first_not_of(" \t\r\n", at + name.size());
-    if (startsWord && eq != std::string::npos && tag[eq] == '=') {
-      size_t open = tag.find_first_of("\"'", eq + 1);
-      size_t close = open == std::string::npos ? open : tag.find(tag[open], open + 1);
-      if (close == std::string::npos) return tag;
-      return tag.erase(at - 1, close + 1 - (at - 1));
-    }
-    at += name.size();
-  }
-  return tag;
+  AttributeSpan span = FindAttribute(tag, name);
+  if (span.begin == std::string::npos) return tag;
+  return tag.erase(span.begin, span.close + 1 - span.begin);
 }
 
 // The SVG text with its root sized w x h and its picture stretched to fill

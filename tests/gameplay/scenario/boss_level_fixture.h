@@ -1,9 +1,8 @@
 #pragma once
 // BossLevelScenarioTest: a boss level played headless like small_island,
-// with the steps its scenarios share: walking the hero to a place, holding
-// Fire until something has happened, whether an enemy is dead, the speaker
-// dialog and the theme that plays, and the checks every fight shares as it
-// opens and ends.
+// with the steps its scenarios share: walking the hero to a place, whether
+// an enemy is dead, the speaker dialog and the theme that plays, and the
+// checks every fight shares as it opens and ends.
 #include <functional>
 #include <string>
 
@@ -21,25 +20,6 @@ namespace scenario_test {
 
 class BossLevelScenarioTest : public SmallIslandScenarioTest {
  protected:
-  // Loads the level, takes its controller and camera and lets it settle.
-  void StartLevel(const char* scene) {
-    ASSERT_NE(eng::LoadScene(scene), nullptr);
-    Frame();
-    level = eng::Find(ObjectNames::kLevelCommon)->GetComponent<LevelController>();
-    camera = eng::Find(ObjectNames::kCamera)->GetComponent<CameraController2>();
-    ASSERT_TRUE(level && camera);
-    ASSERT_TRUE(level->hasStarted());
-    for (int i = 0; i < 30; ++i) Frame();
-  }
-  // Holds Fire (the hero repeats its shots) until done() holds; false when
-  // it did not within maxFrames.
-  bool FireUntil(const std::function<bool()>& done, int maxFrames) {
-    Press("Fire");
-    const bool ok = FramesUntil(done, maxFrames);
-    Release("Fire");
-    Frame();
-    return ok;
-  }
   // The enemy under the object of that name is dead, or gone.
   static bool Dead(const char* name) {
     eng::GameObject* o = eng::Find(name);

@@ -26,25 +26,11 @@ class SmallIslandEnemiesTest : public scenario_test::SmallIslandScenarioTest {
  protected:
   void SetUp() override {
     SmallIslandScenarioTest::SetUp();
-    ASSERT_NE(eng::LoadScene("small_island"), nullptr);
-    Frame();
-    level = eng::Find(ObjectNames::kLevelCommon)->GetComponent<LevelController>();
-    camera = eng::Find(ObjectNames::kCamera)->GetComponent<CameraController2>();
-    ASSERT_TRUE(level && camera);
-    for (int i = 0; i < 30; ++i) Frame();
+    StartLevel("small_island");
   }
   void TearDown() override {
     eng::Random::ClearForced();
     SmallIslandScenarioTest::TearDown();
-  }
-  // Holds Fire (the hero repeats its shots) until done() holds; false when
-  // it did not within maxFrames.
-  bool FireUntil(const std::function<bool()>& done, int maxFrames) {
-    Press("Fire");
-    const bool ok = FramesUntil(done, maxFrames);
-    Release("Fire");
-    Frame();
-    return ok;
   }
   static EnemyActionCommon* Enemy(const char* name) {
     eng::GameObject* o = eng::Find(name);

@@ -60,6 +60,25 @@ class SmallIslandScenarioTest : public eng::test::EngineTest {
     Frame();
   }
 
+  // Loads the level, takes its controller and camera and lets it settle.
+  void StartLevel(const char* scene) {
+    ASSERT_NE(eng::LoadScene(scene), nullptr);
+    Frame();
+    level = eng::Find(ObjectNames::kLevelCommon)->GetComponent<LevelController>();
+    camera = eng::Find(ObjectNames::kCamera)->GetComponent<CameraController2>();
+    ASSERT_TRUE(level && camera);
+    ASSERT_TRUE(level->hasStarted());
+    for (int i = 0; i < 30; ++i) Frame();
+  }
+  // Holds Fire (the hero repeats its shots) until done() holds; false when
+  // it did not within maxFrames.
+  bool FireUntil(const std::function<bool()>& done, int maxFrames) {
+    Press("Fire");
+    const bool ok = FramesUntil(done, maxFrames);
+    Release("Fire");
+    Frame();
+    return ok;
+  }
   // Holds Right from the start until the gate into block B has scrolled.
   void WalkIntoBlockB() {
     Press("Right");

@@ -114,12 +114,7 @@ TEST_F(SmallIslandScenarioTest, WalkJumpPassTheGateHangAndDrop) {
 }
 
 TEST_F(SmallIslandScenarioTest, ClimbOverAHookAndAPlatformThroughTheUpwardGateIntoBlockC) {
-  ASSERT_NE(eng::LoadScene("small_island"), nullptr);
-  Frame();
-  level = eng::Find(ObjectNames::kLevelCommon)->GetComponent<LevelController>();
-  camera = eng::Find(ObjectNames::kCamera)->GetComponent<CameraController2>();
-  ASSERT_TRUE(level && camera);
-  for (int i = 0; i < 30; ++i) Frame();
+  StartLevel("small_island");
   WalkIntoBlockB();
 
   // On to below the second hook, which hangs too high for the first platform
