@@ -4,8 +4,8 @@
 // as the camera comes to rest, and starts when its lines close; the cat
 // fires its gun, rides the winch cable across to its other spot and turns,
 // walks its tank out, fires the cannon and walks it back; the hero shoots
-// it down, its bar goes and the gate on opens; the hero passes it into the
-// ability box's block. Once the box is taken the level is won: a later
+// it down, its bar goes, its kit lies on the deck and the gate on opens;
+// the hero passes it into the ability box's block. Once the box is taken the level is won: a later
 // visit finds the arena empty and the level end standing in it.
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "boss_level_fixture.h"
 #include "engine/animation/animator.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider2d.h"
 #include "gameplay/bosses/white_cat_action.h"
 #include "gameplay/enemies/enemy_action_common.h"
 #include "ui/dialogs/dlg_character.h"
@@ -23,6 +24,8 @@ namespace {
 // The white cat's spots, in its arena's local units.
 constexpr float kLeftSpot = WhiteCatAction::kLeftX;
 constexpr float kRightSpot = WhiteCatAction::kRightX;
+// The top of the saucer's deck, in world units.
+constexpr float kDeckTop = 0;
 
 // True while a projectile copied from that template flies in the level.
 bool Flying(const std::string& bulletTemplate) { return eng::Find(bulletTemplate + "(Clone)") != nullptr; }
@@ -99,6 +102,15 @@ TEST_F(UfoScenarioTest, TheWhiteCatFightsBetweenItsSpotsFallsAndTheWayOnOpens) {
   Tap("Left");
   enemy->currentLifeCount = 3;
   ASSERT_NO_FATAL_FAILURE(ExpectShotDown(*enemy, *cat, 3000));
+  // Its kit is made where it stood and lies on the deck (top at y 0) like
+  // the level's own kits, not sunk into it.
+  eng::GameObject* kit = eng::Find("pickup_kit(Clone)");
+  ASSERT_NE(kit, nullptr) << "the cat drops a kit";
+  auto* kitBox = kit->GetComponent<eng::BoxCollider2D>();
+  ASSERT_NE(kitBox, nullptr);
+  const float kitBottom = kit->transform().position().y - kitBox->size().y / 2;
+  EXPECT_GE(kitBottom, kDeckTop - 0.005f) << "sunk into the deck";
+  EXPECT_LT(kitBottom, kDeckTop + 0.05f) << "floating over the deck";
 
   // The hero passes the gate on: the camera scrolls into block C.
   ExpectThroughTheGateOn(8.6f, 7.3f);
