@@ -36,38 +36,33 @@ int PiecesFor(const Quad& q) {
   return std::clamp(static_cast<int>(std::ceil(side / kMaxPiecePixels)), 1, kMaxPieces);
 }
 
-// The picture's bottom edge level and its sides plumb on screen: every sprite
-// that is not turned, mirrored or not.
-bool Upright(const Quad& q) { return q[0].y == q[1].y && q[3].y == q[2].y && q[0].x == q[3].x && q[1].x == q[2].x; }
-
-// Relabels an upright quad's corners so they run from the screen's bottom
-// left round to its top left, each keeping its texture coordinate: a mirrored
-// picture becomes the same rectangle as an unmirrored one with its texture
-// coordinates reversed.
+// The triangles of a grid of pieces, each piece split along its diagonal
+// from corner a to corner e.
 //
-// SDL's software renderer draws a pair of triangles it takes for a rectangle
-// as a scaled copy of it, rounding the copy's corner and size to whole pixels
-// each on its own, and which pairs it takes depends on the order of their
-// corners on screen: corners given right to left or bottom to top (a picture
-// mirrored by a negative scale) were taken, given left to right they are not.
-// So the pieces of a mirrored picture, and mirrored tiles laid edge to edge,
-// each lost up to a pixel against their neighbour and the background showed
-// through as a one-pixel line, while their unmirrored twins were filled as
-// triangles sharing their edges exactly. In one orientation every upright
-// quad is drawn the one way.
-void FaceScreen(Quad& q, QuadUv& uv) {
-  if (q[1].x < q[0].x) {
-    std::swap(q[0], q[1]);
-    std::swap(q[3], q[2]);
-    std::swap(uv.uv[0], uv.uv[1]);
-    std::swap(uv.uv[3], uv.uv[2]);
-  }
-  if (q[0].y < q[3].y) {
-    std::swap(q[0], q[3]);
-    std::swap(q[1], q[2]);
-    std::swap(uv.uv[0], uv.uv[3]);
-    std::swap(uv.uv[1], uv.uv[2]);
-  }
+// SDL's software renderer takes two triangles in a row that make up an
+// axis-aligned rectangle for a scaled copy of it, and rounds the copy's
+// corner and size to whole pixels each on its own, so neighbouring pieces
+// (and sprites laid edge to edge) drawn that way miss each other by up to a
+// pixel and the background shows through as a line along the grid; whether
+// it takes a pair depends on the order of the corners on screen, so on the
+// sprite's mirroring, scale and position. Triangles that share their corners
+// are filled edge to edge. So no two triangles in a row share an edge here:
+// the lower triangles of all pieces come first, then a triangle with no area
+// (it fills nothing), then the upper ones, and every piece is filled as
+// triangles whatever its orientation.
+std::vector<int> PieceTriangles(int pieces) {
+  std::vector<int> lower, upper;
+  lower.reserve(pieces * pieces * 3 + 3);
+  upper.reserve(pieces * pieces * 3);
+  for (int row = 0; row < pieces; ++row)
+    for (int col = 0; col < pieces; ++col) {
+      int a = row * (pieces + 1) + col, b = a + 1, d = a + pieces + 1, e = d + 1;
+      lower.insert(lower.end(), {a, b, e});
+      upper.insert(upper.end(), {a, e, d});
+    }
+  lower.insert(lower.end(), {0, 0, 0});
+  lower.insert(lower.end(), upper.begin(), upper.end());
+  return lower;
 }
 
 }  // namespace
@@ -95,29 +90,20 @@ void Painter::Fill(const Quad& q, Color c) { Draw(nullptr, q, QuadUv::Full(), c)
 void Painter::Draw(SDL_Texture* texture, const Quad& quad, const QuadUv& quadUv, Color c) {
   if (!renderer_ || c.a <= 0 || !Finite(quad) || !Visible(quad)) return;
   SDL_Color color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
-  Quad q = quad;
-  QuadUv uv = quadUv;
-  if (Upright(q)) FaceScreen(q, uv);
   // SDL's software triangle filler maps the texture wrongly on triangles a
   // few hundred pixels large (a full-screen picture shows its lower right
   // half shifted), so a large textured quad is drawn as a grid of pieces.
-  int pieces = texture ? PiecesFor(q) : 1;
+  int pieces = texture ? PiecesFor(quad) : 1;
   std::vector<SDL_Vertex> v;
   v.reserve((pieces + 1) * (pieces + 1));
   for (int row = 0; row <= pieces; ++row)
     for (int col = 0; col <= pieces; ++col) {
       float s = static_cast<float>(col) / pieces, t = static_cast<float>(row) / pieces;
-      Vec2 p = Bilinear(q[0], q[1], q[2], q[3], s, t);
-      Vec2 tex = Bilinear(uv.uv[0], uv.uv[1], uv.uv[2], uv.uv[3], s, t);
+      Vec2 p = Bilinear(quad[0], quad[1], quad[2], quad[3], s, t);
+      Vec2 tex = Bilinear(quadUv.uv[0], quadUv.uv[1], quadUv.uv[2], quadUv.uv[3], s, t);
       v.push_back(SDL_Vertex{{p.x, p.y}, color, {tex.x, tex.y}});
     }
-  std::vector<int> indices;
-  indices.reserve(pieces * pieces * 6);
-  for (int row = 0; row < pieces; ++row)
-    for (int col = 0; col < pieces; ++col) {
-      int a = row * (pieces + 1) + col, b = a + 1, d = a + pieces + 1, e = d + 1;
-      indices.insert(indices.end(), {a, b, e, a, e, d});
-    }
+  std::vector<int> indices = PieceTriangles(pieces);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   if (SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), indices.data(),

@@ -1,7 +1,7 @@
 // World sprites cover their whole footprint on screen: a large opaque picture,
-// mirrored or not, at fractional positions and across the frame's edges,
-// shows no line of the background inside it, and tiles laid edge to edge
-// leave no gap where they meet.
+// mirrored or not, squashed a little wider than tall or not, at fractional
+// positions and across the frame's edges, shows no line of the background
+// inside it, and tiles laid edge to edge leave no gap where they meet.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -127,6 +127,38 @@ TEST_F(SpriteCoverTest, ALargePictureCoversItsFootprintInEveryOrientation) {
       tree->transform().setPosition({x, y, 0});
       FrameProbe frame(engine().GetSystem<RenderSystem>());
       Box box = Inside(*tree);
+      ASSERT_LT(box.x0, box.x1);
+      EXPECT_EQ(Holes(frame, box), "") << c.name << " at x " << x << " y " << y;
+    }
+  }
+}
+
+TEST_F(SpriteCoverTest, ABreathingPictureCoversItsFootprint) {
+  // A body squashed a little wider than tall under a parent that mirrors it
+  // or not, as a boss breathes in its idle; the sizes are large enough that
+  // the drawing splits the picture, positions step by fractions of a pixel.
+  struct Case {
+    const char* name;
+    float mirror;
+    Vec2 scale;
+  } cases[] = {
+      {"breathing in", 1, {2.08f, 1.92f}},
+      {"breathing in, mirrored", -1, {2.08f, 1.92f}},
+      {"breathing out, mirrored", -1, {1.98f, 2.02f}},
+      {"large, mirrored", -1, {4.16f, 2.88f}},
+      {"large", 1, {4.16f, 2.88f}},
+  };
+  auto* parent = CreateObject("flip");
+  SpriteRenderer* body = AddPicture("body");
+  body->transform().SetParent(parent, false);
+  for (const Case& c : cases) {
+    parent->transform().setLocalScale({c.mirror, 1, 1});
+    body->transform().setLocalScale({c.scale.x, c.scale.y, 1});
+    for (float x = -2.1f; x <= 2.1f; x += 0.0913f) {
+      float y = -0.9f + 0.0371f * x;
+      parent->transform().setPosition({x, y, 0});
+      FrameProbe frame(engine().GetSystem<RenderSystem>());
+      Box box = Inside(*body);
       ASSERT_LT(box.x0, box.x1);
       EXPECT_EQ(Holes(frame, box), "") << c.name << " at x " << x << " y " << y;
     }
