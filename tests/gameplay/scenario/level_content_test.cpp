@@ -9,6 +9,7 @@
 // border and shows an encounter on a boss, and every encounter is shown by
 // one trigger. Counts that belong to one level's layout are that level's.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -111,6 +112,25 @@ class LevelContentTest : public eng::test::EngineTest, public ::testing::WithPar
 
   std::vector<std::shared_ptr<eng::GameObject>> roots;
 };
+
+// The frame every level shares (services, camera, HUD, reward scene, dialog
+// stack) comes from its template: a copy in one scene would drift from the
+// rest when the template changes.
+TEST_P(LevelContentTest, TheSharedFrameIsPlacedFromItsTemplates) {
+  std::ifstream in(eng::Engine::DefaultContentDir() + "/scenes/" + GetParam() + ".json");
+  const nlohmann::json scene = nlohmann::json::parse(in);
+  std::set<std::string> placed;
+  for (const auto& o : scene["objects"]) {
+    if (o.contains("template")) placed.insert(o["template"].get<std::string>());
+    const std::string text = o.dump();
+    for (const char* type : {"\"GlobalManager\"", "\"CameraController2\"", "\"PanelCoins\"",
+                             "\"CatSceneGetAbilityController\"", "\"QueueDialogController\""})
+      EXPECT_TRUE(o.contains("template") || text.find(type) == std::string::npos)
+          << o.value("name", "?") << " copies the frame's " << type;
+  }
+  for (const char* t : {"global_manager", "obj_camera", "level_hud", "cat_scene_get_abi", "level_dialogs"})
+    EXPECT_TRUE(placed.count(t)) << "no " << t;
+}
 
 TEST_P(LevelContentTest, EveryLevelRectangleHasWorldScaleOneHundredth) {
   int rectangles = 0;
