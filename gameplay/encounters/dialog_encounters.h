@@ -34,88 +34,43 @@
 // name the table does not hold.
 const EncounterRow& EncounterRowOf(const std::string& className);
 
-class BossToadDialogBattle : public BossEncounter {
-  ENG_COMPONENT(BossToadDialogBattle)
- public:
-  template <class T>
-  static void Describe(eng::TypeBuilder<T>& t) { BossEncounter::Describe(t); }
-  BossToadDialogBattle() : BossEncounter(EncounterRowOf(StaticTypeName())) {}
-};
-
-class ToadDialogRefight : public BossEncounter {
-  ENG_COMPONENT(ToadDialogRefight)
- public:
-  template <class T>
-  static void Describe(eng::TypeBuilder<T>& t) { BossEncounter::Describe(t); }
-  ToadDialogRefight() : BossEncounter(EncounterRowOf(StaticTypeName())) {}
-};
-
-class CowduckDialogBattle : public BossEncounter {
-  ENG_COMPONENT(CowduckDialogBattle)
- public:
-  template <class T>
-  static void Describe(eng::TypeBuilder<T>& t) { BossEncounter::Describe(t); }
-  CowduckDialogBattle() : BossEncounter(EncounterRowOf(StaticTypeName())) {}
-};
-
-class CowDuckDialogRefight : public BossEncounter {
-  ENG_COMPONENT(CowDuckDialogRefight)
- public:
-  template <class T>
-  static void Describe(eng::TypeBuilder<T>& t) { BossEncounter::Describe(t); }
-  CowDuckDialogRefight() : BossEncounter(EncounterRowOf(StaticTypeName())) {}
-};
-
-class OldDuckDialogBattle : public BossEncounter {
-  ENG_COMPONENT(OldDuckDialogBattle)
- public:
-  template <class T>
-  static void Describe(eng::TypeBuilder<T>& t) { BossEncounter::Describe(t); }
-  OldDuckDialogBattle() : BossEncounter(EncounterRowOf(StaticTypeName())) {}
-};
-
-class OldDuckDialogRefight : public BossEncounter {
-  ENG_COMPONENT(OldDuckDialogRefight)
- public:
-  template <class T>
-  static void Describe(eng::TypeBuilder<T>& t) { BossEncounter::Describe(t); }
-  OldDuckDialogRefight() : BossEncounter(EncounterRowOf(StaticTypeName())) {}
-};
-
-class WhiteCatDialogBattle : public BossEncounter {
-  ENG_COMPONENT(WhiteCatDialogBattle)
- public:
-  template <class T>
-  static void Describe(eng::TypeBuilder<T>& t) { BossEncounter::Describe(t); }
-  WhiteCatDialogBattle() : BossEncounter(EncounterRowOf(StaticTypeName())) {}
-};
-
-class WhiteCatDialogRefight : public BossEncounter {
-  ENG_COMPONENT(WhiteCatDialogRefight)
- public:
-  template <class T>
-  static void Describe(eng::TypeBuilder<T>& t) { BossEncounter::Describe(t); }
-  WhiteCatDialogRefight() : BossEncounter(EncounterRowOf(StaticTypeName())) {}
-};
-
-class LegomanDialogBattle : public BossEncounter {
-  ENG_COMPONENT(LegomanDialogBattle)
- public:
-  template <class T>
-  static void Describe(eng::TypeBuilder<T>& t) {
-    BossEncounter::Describe(t);
-    DescribeBossField(t);
+// An encounter class that is its table row and nothing more: the eight
+// first fights and refights of the bosses that fight on their own.
+#define CAT_TABLE_ENCOUNTER(Name)                                              \
+  class Name : public BossEncounter {                                         \
+    ENG_COMPONENT(Name)                                                       \
+   public:                                                                    \
+    template <class T>                                                        \
+    static void Describe(eng::TypeBuilder<T>& t) { BossEncounter::Describe(t); } \
+    Name() : BossEncounter(EncounterRowOf(StaticTypeName())) {}               \
   }
-  LegomanDialogBattle() : BossEncounter(EncounterRowOf(StaticTypeName())) {}
-};
 
-class FatDogDialogBattle : public BossEncounter {
-  ENG_COMPONENT(FatDogDialogBattle)
- public:
-  template <class T>
-  static void Describe(eng::TypeBuilder<T>& t) {
-    BossEncounter::Describe(t);
-    DescribeBossField(t);
+CAT_TABLE_ENCOUNTER(BossToadDialogBattle);
+CAT_TABLE_ENCOUNTER(ToadDialogRefight);
+CAT_TABLE_ENCOUNTER(CowduckDialogBattle);
+CAT_TABLE_ENCOUNTER(CowDuckDialogRefight);
+CAT_TABLE_ENCOUNTER(OldDuckDialogBattle);
+CAT_TABLE_ENCOUNTER(OldDuckDialogRefight);
+CAT_TABLE_ENCOUNTER(WhiteCatDialogBattle);
+CAT_TABLE_ENCOUNTER(WhiteCatDialogRefight);
+
+#undef CAT_TABLE_ENCOUNTER
+
+// The same with the bossCommon field, for the bosses whose scheduler may sit
+// on another object: Legoman and the fat dog.
+#define CAT_TABLE_ENCOUNTER_WITH_BOSS(Name)                                    \
+  class Name : public BossEncounter {                                         \
+    ENG_COMPONENT(Name)                                                       \
+   public:                                                                    \
+    template <class T>                                                        \
+    static void Describe(eng::TypeBuilder<T>& t) {                            \
+      BossEncounter::Describe(t);                                             \
+      DescribeBossField(t);                                                   \
+    }                                                                         \
+    Name() : BossEncounter(EncounterRowOf(StaticTypeName())) {}               \
   }
-  FatDogDialogBattle() : BossEncounter(EncounterRowOf(StaticTypeName())) {}
-};
+
+CAT_TABLE_ENCOUNTER_WITH_BOSS(LegomanDialogBattle);
+CAT_TABLE_ENCOUNTER_WITH_BOSS(FatDogDialogBattle);
+
+#undef CAT_TABLE_ENCOUNTER_WITH_BOSS
