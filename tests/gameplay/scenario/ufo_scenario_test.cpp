@@ -116,6 +116,34 @@ TEST_F(UfoScenarioTest, TheWhiteCatFightsBetweenItsSpotsFallsAndTheWayOnOpens) {
   ExpectThroughTheGateOn(8.6f, 7.3f);
 }
 
+// A fight lost on the deck starts again at the checkpoint before the
+// arena's gate, not before the approach's enemies; the cat comes back with
+// its full bar and its lines.
+TEST_F(UfoScenarioTest, ALostFightRestartsAtTheGatesCheckpoint) {
+  EnterTheArena();
+  ASSERT_TRUE(FramesUntil([] { return eng::Find("boss_whitecat") != nullptr; }, 30));
+  const int fullLife = eng::Find("boss_whitecat")->GetComponent<EnemyActionCommon>()->currentLifeCount;
+  EXPECT_EQ(Manager()->GetCheckpoint(), "obj_checkpoint_gate") << "the way in touches it";
+  Tap("Jump");
+  Tap("Jump");
+  ASSERT_FALSE(Speaker()->IsShown());
+  level->TryChangeLifeCount(1 - level->Progress().playerLifeCount);
+  Press("Right");
+  ASSERT_TRUE(FramesUntil([&] { return level->isPlayerDead; }, 1800)) << "the cat's tank takes the last life";
+  Release("Right");
+  ASSERT_TRUE(FramesUntil([&] { return Manager()->IsSwitching(); }, 400)) << "the fail dialog restarts the level";
+  ASSERT_TRUE(FinishSwitch());
+  EXPECT_NEAR(HeroAt().x, 4.35f, 0.05f);
+  EXPECT_EQ(level->Checkpoints().currentViewBlock.get(), eng::Find("view_block_a"));
+  for (int i = 0; i < 30; ++i) Frame();
+
+  WalkRightTo(4.75f);
+  ASSERT_TRUE(FramesUntil([&] { return eng::Find("boss_whitecat") != nullptr; }, 300)) << HeroAt().x;
+  EXPECT_TRUE(Speaker()->IsShown());
+  EXPECT_EQ(eng::Find("boss_whitecat")->GetComponent<EnemyActionCommon>()->currentLifeCount, fullLife);
+  EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
+}
+
 TEST_F(UfoScenarioTest, OnceWonTheArenaStaysEmptyAndTheWayOutShows) {
   // Won: the cat shot down (its life lowered) and the ability box taken,
   // whose reward leaves for the map.
