@@ -8,14 +8,11 @@
 cmake_minimum_required(VERSION 3.25)
 set(layers engine services gameplay ui app)
 
+# The layers a file of `layer` may include: its own and those below it.
 function(allowed_for layer out)
   list(FIND layers ${layer} index)
-  math(EXPR last "${index}")
-  set(result "")
-  foreach(i RANGE 0 ${last})
-    list(GET layers ${i} name)
-    list(APPEND result ${name})
-  endforeach()
+  math(EXPR count "${index} + 1")
+  list(SUBLIST layers 0 ${count} result)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 

@@ -26,9 +26,6 @@ mkdir -p "$work" "$work-crashes"
 cp -n tests/fuzz/corpus/"$target"/* "$work"/ 2>/dev/null || true
 cp -n tests/fuzz/regressions/"$target"/* "$work"/ 2>/dev/null || true
 
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
-export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
+source tools/sanitizer_env.sh
 exec build/fuzz/tests/fuzz/"fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
   -max_len=16384 -artifact_prefix="$work-crashes/" -print_final_stats=1 "$@" "$work"

@@ -19,9 +19,6 @@ if [[ ! -f content/scenes/$scene.json ]]; then
 fi
 cmake --preset "$build" >/dev/null
 cmake --build --preset "$build" -j6 --target gameplay_tests >/dev/null
-export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1}"
-export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tools/lsan.supp:print_suppressions=0}"
+source tools/sanitizer_env.sh
 CAT_MONKEY_FRAMES=$frames CAT_MONKEY_SEED=$seed exec "build/$build/tests/gameplay_tests" \
   --gtest_filter="Scenes/MonkeyTest.*/$scene"
