@@ -1,19 +1,7 @@
 #include "gameplay/enemies/enemy_level_link.h"
 
-#include "engine/core/log.h"
-#include "engine/core/world.h"
-#include "services/common/object_names.h"
+#include "gameplay/level/find_level_link.h"
 
 EnemyLevelLink* EnemyLevelLinkOf(eng::Component* component) { return dynamic_cast<EnemyLevelLink*>(component); }
 
-eng::Component* FindEnemyLevelLink(const std::string& caller) {
-  eng::GameObject* common = eng::Find(ObjectNames::kLevelCommon);
-  if (!common) {
-    eng::Log::Warning(caller + ": no object \"" + ObjectNames::kLevelCommon + "\" for the level controller");
-    return nullptr;
-  }
-  for (auto& c : common->components())
-    if (!c->destroyed() && EnemyLevelLinkOf(c.get())) return c.get();
-  eng::Log::Warning(caller + ": no level controller on \"" + ObjectNames::kLevelCommon + "\"");
-  return nullptr;
-}
+eng::Component* FindEnemyLevelLink(const std::string& caller) { return FindLevelLink<EnemyLevelLink>(caller); }
