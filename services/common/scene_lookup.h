@@ -14,6 +14,15 @@
 
 namespace SceneLookup {
 
+// The first component T on object itself, or null with a warning
+// "<caller>: no <what> on \"<object's name>\"".
+template <class T>
+T* ComponentOnObject(eng::GameObject& object, const std::string& caller, const std::string& what) {
+  T* component = object.GetComponent<T>();
+  if (!component) eng::Log::Warning(caller + ": no " + what + " on \"" + object.name() + "\"");
+  return component;
+}
+
 // The first component T on the active object named objectName, or null with a
 // warning "<caller>: no <what> on \"<objectName>\"".
 template <class T>
@@ -23,9 +32,7 @@ T* ComponentOn(const std::string& objectName, const std::string& caller, const s
     eng::Log::Warning(caller + ": no object \"" + objectName + "\" for " + what);
     return nullptr;
   }
-  T* component = object->GetComponent<T>();
-  if (!component) eng::Log::Warning(caller + ": no " + what + " on \"" + objectName + "\"");
-  return component;
+  return ComponentOnObject<T>(*object, caller, what);
 }
 
 }  // namespace SceneLookup

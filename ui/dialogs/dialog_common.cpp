@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "services/common/object_names.h"
 #include "services/common/scene_lookup.h"
+#include "services/common/wrapped_index.h"
 #include "ui/dialogs/control_buttons.h"
 #include "ui/dialogs/dialog_row_buttons.h"
 #include "ui/dialogs/queue_dialog_controller.h"
@@ -161,18 +162,11 @@ void DialogCommon::SetMarkerSidePos(float x) {
 // Passes over hidden rows, wrapping at both ends, for one round at most: a
 // list with no visible row keeps its marker and plays nothing.
 void DialogCommon::ChangeMarkerPos(int delta) {
-  const int count = static_cast<int>(allObjRows.size());
-  int n = selectNumber;
-  for (int step = 0; step < count; ++step) {
-    n += delta;
-    if (n < 0) n = count - 1;
-    else if (n >= count) n = 0;
-    if (rowList[static_cast<size_t>(n)].Visible) {
-      SetMarkerPos(n);
-      PlaySound(kMoveSound);
-      return;
-    }
-  }
+  const auto visible = [this](int n) { return rowList[static_cast<size_t>(n)].Visible; };
+  const auto next = WrappedIndex::NextAccepted(selectNumber, delta, static_cast<int>(allObjRows.size()), visible);
+  if (!next) return;
+  SetMarkerPos(*next);
+  PlaySound(kMoveSound);
 }
 
 void DialogCommon::RunCurrentFunc() {

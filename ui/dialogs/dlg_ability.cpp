@@ -25,15 +25,12 @@ eng::Ref<eng::RectTransform> BarPart(eng::GameObject* row, const char* name, int
 }  // namespace
 
 void DlgAbility::Start() {
-  ownDlg = gameObject()->GetComponent<DialogCommon>();
   modelAbility = eng::FindObjectOfType<ModelAbility>();
   if (!modelAbility) eng::Log::Warning(std::string(kSelf) + ": no ModelAbility in the scene; no form rows");
   levelController = SceneLookup::ComponentOn<DialogLevelLink>(Names::kLevelCommon, kSelf, "LevelController");
   ContrGr = ControlButtons::Find(kSelf);
-  if (!ownDlg) {
-    eng::Log::Warning(std::string(kSelf) + ": no DialogCommon on \"" + gameObject()->name() + "\"");
-    return;
-  }
+  ownDlg = SceneLookup::ComponentOnObject<DialogCommon>(*gameObject(), kSelf, "DialogCommon");
+  if (!ownDlg) return;
   Init();
 }
 

@@ -2,15 +2,13 @@
 
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
+#include "services/common/scene_lookup.h"
 
 ENG_REGISTER_COMPONENT(DlgFail);
 
 void DlgFail::Start() {
-  ownDlg = gameObject()->GetComponent<DialogCommon>();
-  if (!ownDlg) {
-    eng::Log::Warning("DlgFail: no DialogCommon on \"" + gameObject()->name() + "\"");
-    return;
-  }
+  ownDlg = SceneLookup::ComponentOnObject<DialogCommon>(*gameObject(), "DlgFail", "DialogCommon");
+  if (!ownDlg) return;
   ownDlg->Init(false, "", true);
 }
 

@@ -15,15 +15,12 @@ constexpr const char* kSelf = "DlgPause";
 }  // namespace
 
 void DlgPause::Start() {
-  ownDlg = gameObject()->GetComponent<DialogCommon>();
   levelController = SceneLookup::ComponentOn<DialogLevelLink>(Names::kLevelCommon, kSelf, "LevelController");
   modelSlots = SceneLookup::ComponentOn<ModelSlots>(Names::kServices, kSelf, "ModelSlots");
   queueDlg = SceneLookup::ComponentOn<QueueDialogController>(Names::kDialogStack, kSelf, "QueueDialogController");
   controlButtons = ControlButtons::Find(kSelf);
-  if (!ownDlg) {
-    eng::Log::Warning(std::string(kSelf) + ": no DialogCommon on \"" + gameObject()->name() + "\"");
-    return;
-  }
+  ownDlg = SceneLookup::ComponentOnObject<DialogCommon>(*gameObject(), kSelf, "DialogCommon");
+  if (!ownDlg) return;
   Init();
 }
 

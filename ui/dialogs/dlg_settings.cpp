@@ -1,16 +1,13 @@
 #include "ui/dialogs/dlg_settings.h"
 
-#include "engine/core/log.h"
+#include "services/common/scene_lookup.h"
 #include "services/input/handler_layer.h"
 
 ENG_REGISTER_COMPONENT(DlgSettings);
 
 void DlgSettings::Start() {
-  ownDlg = gameObject()->GetComponent<DialogCommon>();
-  if (!ownDlg) {
-    eng::Log::Warning("DlgSettings: no DialogCommon on \"" + gameObject()->name() + "\"");
-    return;
-  }
+  ownDlg = SceneLookup::ComponentOnObject<DialogCommon>(*gameObject(), "DlgSettings", "DialogCommon");
+  if (!ownDlg) return;
   Init();
 }
 

@@ -1,16 +1,13 @@
 #include "ui/dialogs/dlg_sure.h"
 
-#include "engine/core/log.h"
+#include "services/common/scene_lookup.h"
 #include "services/input/handler_layer.h"
 
 ENG_REGISTER_COMPONENT(DlgSure);
 
 void DlgSure::Start() {
-  ownDlg = gameObject()->GetComponent<DialogCommon>();
-  if (!ownDlg) {
-    eng::Log::Warning("DlgSure: no DialogCommon on \"" + gameObject()->name() + "\"");
-    return;
-  }
+  ownDlg = SceneLookup::ComponentOnObject<DialogCommon>(*gameObject(), "DlgSure", "DialogCommon");
+  if (!ownDlg) return;
   Init();
 }
 

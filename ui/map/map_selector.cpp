@@ -10,6 +10,7 @@
 #include "services/common/main_consts.h"
 #include "services/common/object_names.h"
 #include "services/common/scene_lookup.h"
+#include "services/common/wrapped_index.h"
 
 ENG_REGISTER_COMPONENT(MapSelector);
 
@@ -114,17 +115,9 @@ void MapSelector::PlaceMarker(const eng::GameObject& island) {
 void MapSelector::ChangeMarkerPos(int delta) {
   const int count = static_cast<int>(islandsData.size());
   if (count == 0) return;
-  int n = indexCurrent;
-  for (int step = 0; step < count; ++step) {
-    n += delta;
-    if (n < 0) n = count - 1;
-    if (n >= count) n = 0;
-    if (islandsData[n].isActive) {
-      SetMarkerPos(n, true);
-      return;
-    }
-  }
-  Warn("no active island to move to");
+  const auto active = [this](int n) { return islandsData[n].isActive; };
+  if (const auto next = WrappedIndex::NextAccepted(indexCurrent, delta, count, active)) SetMarkerPos(*next, true);
+  else Warn("no active island to move to");
 }
 
 void MapSelector::SetActiveLevel(int index, bool active) {

@@ -18,11 +18,8 @@ constexpr const char* kSelf = "DlgSlots";
 
 void DlgSlots::Start() {
   FindServices();
-  ownDlg = gameObject()->GetComponent<DialogCommon>();
-  if (!ownDlg) {
-    eng::Log::Warning(std::string(kSelf) + ": no DialogCommon on \"" + gameObject()->name() + "\"");
-    return;
-  }
+  ownDlg = SceneLookup::ComponentOnObject<DialogCommon>(*gameObject(), kSelf, "DialogCommon");
+  if (!ownDlg) return;
   Init();
 }
 

@@ -28,11 +28,8 @@ T* Service(const char* what) {
 
 void MenuController::Start() {
   FindServices();
-  ownDlg = gameObject()->GetComponent<DialogCommon>();
-  if (!ownDlg) {
-    eng::Log::Warning(std::string(kSelf) + ": no DialogCommon on \"" + gameObject()->name() + "\"");
-    return;
-  }
+  ownDlg = SceneLookup::ComponentOnObject<DialogCommon>(*gameObject(), kSelf, "DialogCommon");
+  if (!ownDlg) return;
   Init();
   ownDlg->Show(true);
   if (stringsManager) stringsManager->OnChangeLang.Subscribe(this, &MenuController::UpdateLang);
