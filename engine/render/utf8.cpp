@@ -18,43 +18,30 @@ int SequenceLength(unsigned char b) {
 
 }  // namespace
 
+char32_t DecodeUtf8At(const std::string& text, size_t pos, size_t& length) {
+  length = 1;
+  auto lead = static_cast<unsigned char>(text[pos]);
+  int len = SequenceLength(lead);
+  if (len == 0 || pos + len > text.size()) return kReplacement;
+  if (len == 1) return lead;
+  char32_t cp = lead & (0x7F >> len);
+  for (int k = 1; k < len; ++k) {
+    auto b = static_cast<unsigned char>(text[pos + k]);
+    if ((b & 0xC0) != 0x80) return kReplacement;
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  // Overlong forms, surrogates and values past U+10FFFF are not characters.
+  static constexpr char32_t kMinForLength[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < kMinForLength[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacement;
+  length = static_cast<size_t>(len);
+  return cp;
+}
+
 std::vector<char32_t> DecodeUtf8(const std::string& text) {
   std::vector<char32_t> out;
   out.reserve(text.size());
-  size_t i = 0;
-  while (i < text.size()) {
-    auto lead = static_cast<unsigned char>(text[i]);
-    int len = SequenceLength(lead);
-    if (len == 0 || i + len > text.size()) {
-      out.push_back(kReplacement);
-      ++i;
-      continue;
-    }
-    if (len == 1) {
-      out.push_back(lead);
-      ++i;
-      continue;
-    }
-    char32_t cp = lead & (0x7F >> len);
-    bool ok = true;
-    for (int k = 1; k < len; ++k) {
-      auto b = static_cast<unsigned char>(text[i + k]);
-      if ((b & 0xC0) != 0x80) {
-        ok = false;
-        break;
-      }
-      cp = (cp << 6) | (b & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are not characters.
-    static constexpr char32_t kMinForLength[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (!ok || cp < kMinForLength[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      out.push_back(kReplacement);
-      ++i;
-      continue;
-    }
-    out.push_back(cp);
-    i += len;
-  }
+  size_t length = 0;
+  for (size_t i = 0; i < text.size(); i += length) out.push_back(DecodeUtf8At(text, i, length));
   return out;
 }
 

@@ -2,21 +2,16 @@
 
 #include <cstddef>
 
+#include "engine/render/utf8.h"
+
 namespace TypedText {
 namespace {
 
-// The byte length of the UTF-8 sequence starting at text[pos], checked
-// against what follows so a broken sequence counts as one byte, as the
-// text renderer reads it (one U+FFFD per bad byte).
+// The byte length of the character starting at text[pos] as the text
+// renderer reads it (a broken sequence is one U+FFFD per bad byte).
 size_t SequenceLength(const std::string& text, size_t pos) {
-  const auto lead = static_cast<unsigned char>(text[pos]);
   size_t length = 1;
-  if (lead >= 0xF0 && lead < 0xF8) length = 4;
-  else if (lead >= 0xE0) length = 3;
-  else if (lead >= 0xC0) length = 2;
-  if (lead >= 0xF8 || pos + length > text.size()) return 1;
-  for (size_t i = 1; i < length; ++i)
-    if ((static_cast<unsigned char>(text[pos + i]) & 0xC0) != 0x80) return 1;
+  eng::DecodeUtf8At(text, pos, length);
   return length;
 }
 
