@@ -87,7 +87,6 @@ class Engine::Scheduler {
     bool finished = false;
   };
 
-  void QueueDestroyed(Object& target);
   void RunDueInvocations();
   void RunDueRoutines();
   void RunDelayedDestroys();
