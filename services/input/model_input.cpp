@@ -5,8 +5,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "services/common/default_bindings.h"
 #include "services/input/axis_binding.h"
-#include "services/input/default_bindings.h"
 
 ENG_REGISTER_COMPONENT(ModelInput);
 

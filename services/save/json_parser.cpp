@@ -3,7 +3,7 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "services/input/binding_lists.h"
+#include "services/save/binding_lists.h"
 #include "services/save/crypting.h"
 
 ENG_REGISTER_COMPONENT(JsonParser);

@@ -1,6 +1,6 @@
-#include "services/input/binding_lists.h"
+#include "services/save/binding_lists.h"
 
-#include "services/input/default_bindings.h"
+#include "services/common/default_bindings.h"
 
 namespace BindingLists {
 
