@@ -17,7 +17,7 @@
 // inner-spot turn is skipped (one warning); the end-spot turn still happens.
 #include <span>
 
-#include "gameplay/bosses/boss_common.h"
+#include "gameplay/enemies/boss_common.h"
 
 namespace BossSpots {
 

@@ -14,7 +14,7 @@
 #include <array>
 
 #include "engine/animation/animator.h"
-#include "gameplay/bosses/boss_common.h"
+#include "gameplay/enemies/boss_common.h"
 #include "gameplay/enemies/enemy_action_common.h"
 
 class BossToadAction : public BossCommon {

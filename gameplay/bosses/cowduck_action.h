@@ -11,7 +11,7 @@
 #include <array>
 
 #include "engine/animation/animator.h"
-#include "gameplay/bosses/boss_common.h"
+#include "gameplay/enemies/boss_common.h"
 
 class CowduckAction : public BossCommon {
   ENG_COMPONENT(CowduckAction)

@@ -15,7 +15,7 @@
 // Contracts: actionList holds at least 3 entries; the scene shows the art
 // looking right (trFlip x scale +1).
 #include "engine/animation/animator.h"
-#include "gameplay/bosses/boss_common.h"
+#include "gameplay/enemies/boss_common.h"
 
 class OldDuckAction : public BossCommon {
   ENG_COMPONENT(OldDuckAction)

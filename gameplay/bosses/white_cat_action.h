@@ -15,7 +15,7 @@
 // looking left (trFlip x scale -1); enemyAction is set before an armour
 // event (else one warning and the event is skipped).
 #include "engine/animation/animator.h"
-#include "gameplay/bosses/boss_common.h"
+#include "gameplay/enemies/boss_common.h"
 #include "gameplay/enemies/enemy_action_common.h"
 
 class WhiteCatAction : public BossCommon {

@@ -29,8 +29,8 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "gameplay/bosses/boss_common.h"
 #include "gameplay/encounters/fix_camera_common.h"
+#include "gameplay/enemies/boss_common.h"
 
 class EnemyActionCommon;
 

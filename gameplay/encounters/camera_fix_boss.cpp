@@ -5,8 +5,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "gameplay/core/spawn_object.h"
 #include "gameplay/encounters/fix_camera_common.h"
-#include "gameplay/level/spawn_object.h"
 
 ENG_REGISTER_COMPONENT(CameraFixBoss);
 

@@ -1,6 +1,6 @@
 #include "gameplay/encounters/encounter_level_link.h"
 
-#include "gameplay/level/find_level_link.h"
+#include "gameplay/core/find_level_link.h"
 
 EncounterLevelLink* EncounterLevelLinkOf(eng::Component* component) {
   return dynamic_cast<EncounterLevelLink*>(component);

@@ -4,7 +4,7 @@
 // A CameraFixBoss starts after the level controller: the controller's spawn
 // check shows a boss whose spawn is not taken, and the trigger's start step
 // must hide it again, not the other way round.
-#include "gameplay/level/level_order.h"
+#include "gameplay/core/level_order.h"
 
 namespace EncounterOrder {
 

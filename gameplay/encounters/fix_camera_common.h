@@ -26,10 +26,10 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/reflect.h"
+#include "gameplay/core/dialog_stack_link.h"
+#include "gameplay/core/spawn_object.h"
+#include "gameplay/core/view_ref.h"
 #include "gameplay/encounters/encounter_level_link.h"
-#include "gameplay/level/dialog_stack_link.h"
-#include "gameplay/level/spawn_object.h"
-#include "gameplay/level/view_ref.h"
 
 class FixCameraCommon : public eng::Component {
   ENG_COMPONENT(FixCameraCommon)

@@ -18,8 +18,8 @@
 // scheduler switch are skipped, the rest runs. No EnemyActionCommon on the
 // own object is one warning; no death step is hooked.
 #include "engine/core/object.h"
-#include "gameplay/bosses/boss_common.h"
 #include "gameplay/encounters/fix_camera_common.h"
+#include "gameplay/enemies/boss_common.h"
 
 class EnemyActionCommon;
 

@@ -7,8 +7,8 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "gameplay/core/element_value.h"
 #include "gameplay/enemies/enemy_level_link.h"
-#include "gameplay/projectiles/element_value.h"
 #include "services/common/main_consts.h"
 #include "services/common/object_names.h"
 

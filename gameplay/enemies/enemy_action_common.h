@@ -43,7 +43,7 @@
 #include "engine/core/events.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflect.h"
-#include "gameplay/bosses/boss_common.h"
+#include "gameplay/enemies/boss_common.h"
 
 class EnemyLevelLink;
 

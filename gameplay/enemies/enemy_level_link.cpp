@@ -1,6 +1,6 @@
 #include "gameplay/enemies/enemy_level_link.h"
 
-#include "gameplay/level/find_level_link.h"
+#include "gameplay/core/find_level_link.h"
 
 EnemyLevelLink* EnemyLevelLinkOf(eng::Component* component) { return dynamic_cast<EnemyLevelLink*>(component); }
 

@@ -80,7 +80,7 @@
 #include "gameplay/level/level_exits.h"
 #include "gameplay/level/level_hero_forms.h"
 #include "gameplay/level/level_input_layer.h"
-#include "gameplay/level/level_order.h"
+#include "gameplay/core/level_order.h"
 #include "gameplay/level/level_progress.h"
 #include "gameplay/level/level_refs.h"
 #include "gameplay/level/level_relays.h"
@@ -88,6 +88,7 @@
 #include "gameplay/level/level_spawns.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/player/player_level_link.h"
+#include "gameplay/projectiles/projectile_level_link.h"
 #include "gameplay/scenery/hero_release_link.h"
 #include "services/common/main_consts.h"
 #include "services/models/model_ability.h"
@@ -96,7 +97,8 @@ class LevelController : public eng::Component,
                         public PlayerLevelLink,
                         public CameraLevelLink,
                         public HeroReleaseLink, public DialogLevelLink,
-                        public EnemyLevelLink, public EncounterLevelLink {
+                        public EnemyLevelLink, public EncounterLevelLink,
+                        public ProjectileLevelLink {
   ENG_COMPONENT(LevelController)
  public:
   using Abilitys = MainConsts::Abilitys;
@@ -166,9 +168,9 @@ class LevelController : public eng::Component,
   void SlideAbilityDown() { SlideAbility(-1); }
   void AllowShowAbility(bool allow) override { forms_.isAllowShowAbility = allow; }
   eng::GameObject* GetActivePlayer() const override { return forms_.objCurrentPlayer.get(); }
-  const std::vector<eng::Ref<eng::GameObject>>& GetAllPlayers() const { return forms_.objAllPlayers; }
+  const std::vector<eng::Ref<eng::GameObject>>& GetAllPlayers() const override { return forms_.objAllPlayers; }
   const std::vector<eng::Ref<eng::GameObject>>& GetExtraPlayers() const { return forms_.objExtraPlayers; }
-  CameraController2* GetCamera() const { return refs_.cameraController.get(); }
+  CameraController2* GetCamera() const override { return refs_.cameraController.get(); }
   // The alternative head of the hidden menu code, except for the grix form.
   void FixAnimationHead(eng::GameObject* hero) { forms_.FixAnimationHead(hero); }
 
@@ -204,7 +206,7 @@ class LevelController : public eng::Component,
   eng::GameObject* GetObjHook() const { return forms_.objCurHook.get(); }
   // A hook object going away: the hero hanging on it lets go, and one still
   // beneath it moves under "50_plane" (ReleasePlayerFrom).
-  void HookDestroyed(eng::GameObject* hook) { forms_.HookDestroyed(hook); }
+  void HookDestroyed(eng::GameObject* hook) override { forms_.HookDestroyed(hook); }
   // A piece about to be hidden or destroyed: a hero that is obj or beneath it
   // lets go, and if still beneath moves under "50_plane" keeping its world
   // placement.

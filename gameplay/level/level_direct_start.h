@@ -22,7 +22,7 @@
 // warning and nothing is changed.
 #include "engine/core/component.h"
 #include "engine/core/reflect.h"
-#include "gameplay/level/level_order.h"
+#include "gameplay/core/level_order.h"
 
 class LevelDirectStart : public eng::Component {
   ENG_COMPONENT(LevelDirectStart)

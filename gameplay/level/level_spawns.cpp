@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "gameplay/core/spawn_object.h"
 #include "gameplay/level/level_log.h"
-#include "gameplay/level/spawn_object.h"
 
 LevelSpawns::LevelSpawns(const LevelRefs& refs) : refs_(refs) {}
 

@@ -42,7 +42,7 @@
 #include "engine/core/reflect.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/physics/collider2d.h"
-#include "gameplay/level/spawn_object.h"
+#include "gameplay/core/spawn_object.h"
 #include "gameplay/player/check_ground.h"
 #include "gameplay/player/player_hook.h"
 #include "gameplay/player/player_level_link.h"

@@ -19,7 +19,7 @@ void BombTimerAction::Start() {
 
 void BombTimerAction::FindReferences() {
   objScene = eng::Find(ObjectNames::kLevelRoot);
-  levelController = SceneLookup::ComponentOn<LevelController>(ObjectNames::kLevelCommon, "BombTimerAction",
+  levelController = SceneLookup::ComponentOn<ProjectileLevelLink>(ObjectNames::kLevelCommon, "BombTimerAction",
                                                               "LevelController");
   soundPlay = gameObject()->GetComponent<SoundPlay>();
   ownRB = gameObject()->GetComponent<eng::Rigidbody2D>();
@@ -106,8 +106,9 @@ void BombTimerAction::SetActive(bool active) { isActive = active; }
 void BombTimerAction::SetTag(const std::string& tag) { gameObject()->setTag(tag); }
 
 void BombTimerAction::IgnoreColBoxPlayer(bool ignore) {
-  if (!ownCol || !levelController) return;
-  for (const eng::Ref<eng::GameObject>& form : levelController->GetAllPlayers()) {
+  ProjectileLevelLink* level = levelController.get();
+  if (!ownCol || !level) return;
+  for (const eng::Ref<eng::GameObject>& form : level->GetAllPlayers()) {
     if (!form) continue;
     auto* poly = form->GetComponent<eng::PolygonCollider2D>();
     if (!poly) {

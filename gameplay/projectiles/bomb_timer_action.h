@@ -42,7 +42,8 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
-#include "gameplay/level/level_controller.h"
+#include "gameplay/core/view_ref.h"
+#include "gameplay/projectiles/projectile_level_link.h"
 #include "services/audio/sound_play.h"
 
 class BombTimerAction : public eng::Component {
@@ -87,7 +88,7 @@ class BombTimerAction : public eng::Component {
 
   // --- Run-time fields ----------------------------------------------------
   eng::Ref<eng::GameObject> objScene;
-  eng::Ref<LevelController> levelController;
+  ViewRef<ProjectileLevelLink> levelController;
   eng::Ref<SoundPlay> soundPlay;
   eng::Ref<eng::Rigidbody2D> ownRB;
   eng::Ref<eng::BoxCollider2D> ownCol;

@@ -11,7 +11,7 @@
 ENG_REGISTER_COMPONENT(BulletArrow);
 
 void BulletArrow::Start() {
-  levelController = SceneLookup::ComponentOn<LevelController>(ObjectNames::kLevelCommon, "BulletArrow",
+  levelController = SceneLookup::ComponentOn<ProjectileLevelLink>(ObjectNames::kLevelCommon, "BulletArrow",
                                                               "LevelController");
   ownAnimator = gameObject()->GetComponent<eng::Animator>();
   // The overlap answer is only good until the next destroy, so it is
@@ -54,7 +54,7 @@ void BulletArrow::StickTo(eng::GameObject* platform) {
 }
 
 void BulletArrow::Dead() {
-  if (levelController) levelController->HookDestroyed(gameObject());
+  if (ProjectileLevelLink* level = levelController.get()) level->HookDestroyed(gameObject());
   ShowHitEffect();
 }
 

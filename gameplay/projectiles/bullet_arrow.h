@@ -33,7 +33,8 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflect.h"
-#include "gameplay/level/level_controller.h"
+#include "gameplay/core/view_ref.h"
+#include "gameplay/projectiles/projectile_level_link.h"
 
 class BulletArrow : public eng::Component {
   ENG_COMPONENT(BulletArrow)
@@ -60,7 +61,7 @@ class BulletArrow : public eng::Component {
 
   // --- Run-time fields ----------------------------------------------------
   eng::Ref<eng::Animator> ownAnimator;
-  eng::Ref<LevelController> levelController;
+  ViewRef<ProjectileLevelLink> levelController;
   bool isPlatform = false;  // already stuck or dead
 
  private:

@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody2d.h"
+#include "gameplay/camera/camera_controller2.h"
 #include "gameplay/projectiles/bullet_action.h"
 #include "services/common/object_names.h"
 #include "services/common/scene_lookup.h"
@@ -18,7 +19,7 @@ float Sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 
 void BulletEnemyManager::Start() {
   if (!objCharacter) objCharacter = gameObject()->parent();
-  levelController = SceneLookup::ComponentOn<LevelController>(ObjectNames::kLevelCommon, "BulletEnemyManager",
+  levelController = SceneLookup::ComponentOn<ProjectileLevelLink>(ObjectNames::kLevelCommon, "BulletEnemyManager",
                                                               "LevelController");
   objScene = eng::Find(ObjectNames::kLevelRoot);
 }
@@ -97,10 +98,11 @@ void BulletEnemyManager::LaunchKinematic(eng::GameObject& bullet, const bulletPa
 }
 
 void BulletEnemyManager::SoundIfVisible() {
-  if (!levelController) return;
-  CameraController2* camera = levelController->GetCamera();
+  ProjectileLevelLink* level = levelController.get();
+  if (!level) return;
+  CameraController2* camera = level->GetCamera();
   if (!camera || !camera->ObjInViewZone(transform().position())) return;
-  levelController->SoundPlay(soundShotId);
+  level->SoundPlay(soundShotId);
 }
 
 void BulletEnemyManager::WarnOnce(const std::string& key, const std::string& text) {

@@ -37,8 +37,9 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflect.h"
-#include "gameplay/level/level_controller.h"
+#include "gameplay/core/view_ref.h"
 #include "gameplay/projectiles/bullet_params.h"
+#include "gameplay/projectiles/projectile_level_link.h"
 
 class BulletEnemyManager : public eng::Component {
   ENG_COMPONENT(BulletEnemyManager)
@@ -71,7 +72,7 @@ class BulletEnemyManager : public eng::Component {
   std::string soundShotId = "shot_3";
 
   // --- Run-time fields ----------------------------------------------------
-  eng::Ref<LevelController> levelController;
+  ViewRef<ProjectileLevelLink> levelController;
   eng::Ref<eng::GameObject> objScene;
 
  private:

@@ -15,8 +15,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/reflect.h"
+#include "gameplay/core/view_ref.h"
 #include "gameplay/level/dialog_level_link.h"
-#include "gameplay/level/view_ref.h"
 #include "services/models/model_slots.h"
 #include "ui/dialogs/dialog_common.h"
 

@@ -14,7 +14,6 @@
 #include "ui/dialogs/dlg_settings.h"
 #include "ui/dialogs/dlg_sure.h"
 #include "ui/dialogs/ui_placement.h"
-#include "ui/menu/dlg_slots.h"
 
 ENG_REGISTER_COMPONENT(QueueDialogController);
 
@@ -40,7 +39,7 @@ void QueueDialogController::Start() {
   globalManager = SceneLookup::ComponentOn<GlobalManager>(Names::kServices, kSelf, "GlobalManager");
   isMenu = globalManager && globalManager->GetNextScene() == MainConsts::LevelNames::menu;
   if (!isMenu) FindLevelDialogs();
-  else dlgSlots = DialogOn<DlgSlots>(Names::kDlgSlots);
+  else dlgSlots = SceneLookup::ComponentOn<SlotsDialogLink>(Names::kDlgSlots, kSelf, "DlgSlots");
   FindCommonDialogs();
   FindBackdrop();
   WarnLaterDialogs();
@@ -77,7 +76,7 @@ void QueueDialogController::WarnLaterDialogs() const {
   if (!missing.empty()) eng::Log::Warning(std::string(kSelf) + ": not in this scene yet: " + missing);
 }
 
-bool QueueDialogController::Has(const eng::Object* dialog, const char* operation, const char* objectName) const {
+bool QueueDialogController::Has(const void* dialog, const char* operation, const char* objectName) const {
   if (dialog) return true;
   eng::Log::Warning(std::string(kSelf) + ": " + operation + " without \"" + objectName + "\"; nothing opens");
   return false;
@@ -104,9 +103,10 @@ void QueueDialogController::ShowDlgSettings() {
 }
 
 void QueueDialogController::ShowDlgSlots() {
-  if (!Has(dlgSlots.get(), "ShowDlgSlots", Names::kDlgSlots)) return;
-  dlgSlots->Show();
-  AddDlgToStack(dlgSlots->ownDlg.get(), false, true);
+  SlotsDialogLink* slots = dlgSlots.get();
+  if (!Has(slots, "ShowDlgSlots", Names::kDlgSlots)) return;
+  slots->Show();
+  AddDlgToStack(slots->OwnDialog(), false, true);
 }
 
 void QueueDialogController::ShowDlgSure(std::function<void()> action) {

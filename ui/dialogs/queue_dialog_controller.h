@@ -31,11 +31,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/reflect.h"
+#include "gameplay/core/dialog_stack_link.h"
+#include "gameplay/core/view_ref.h"
 #include "gameplay/level/dialog_level_link.h"
-#include "gameplay/level/dialog_stack_link.h"
-#include "gameplay/level/view_ref.h"
 #include "services/scenes/global_manager.h"
 #include "ui/dialogs/dialog_order.h"
+#include "ui/dialogs/slots_dialog_link.h"
 
 class DialogCommon;
 class DlgPause;
@@ -45,7 +46,6 @@ class DlgSure;
 class DlgCatscene;
 class DlgCharacter;
 class DlgSettings;
-class DlgSlots;
 
 class QueueDialogController : public eng::Component, public DialogStackLink {
   ENG_COMPONENT(QueueDialogController)
@@ -104,7 +104,7 @@ class QueueDialogController : public eng::Component, public DialogStackLink {
   eng::Ref<DlgCharacter> dlgCharacter;
   eng::Ref<DlgSettings> dlgSettings;
   eng::Ref<DlgSure> dlgSure;
-  eng::Ref<DlgSlots> dlgSlots;
+  ViewRef<SlotsDialogLink> dlgSlots;
   eng::Ref<GlobalManager> globalManager;
   eng::Ref<eng::GameObject> blackBack;
   bool isMenu = false;
@@ -116,7 +116,7 @@ class QueueDialogController : public eng::Component, public DialogStackLink {
   void FindBackdrop();
   void WarnLaterDialogs() const;
   // False, with a warning naming the operation, when the dialog is absent.
-  bool Has(const eng::Object* dialog, const char* operation, const char* objectName) const;
+  bool Has(const void* dialog, const char* operation, const char* objectName) const;
   void AddDlgToStack(DialogCommon* dlg, bool dontBlackout, bool needGameInactive);
   void RemoveDlgToStack(DialogCommon* dlg);
   void SetBackdrop(bool shown);

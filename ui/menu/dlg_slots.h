@@ -23,11 +23,12 @@
 #include "services/models/model_slots.h"
 #include "services/scenes/global_manager.h"
 #include "ui/dialogs/dialog_common.h"
+#include "ui/dialogs/slots_dialog_link.h"
 
 class QueueDialogController;
 class MenuController;
 
-class DlgSlots : public eng::Component {
+class DlgSlots : public eng::Component, public SlotsDialogLink {
   ENG_COMPONENT(DlgSlots)
  public:
   template <class T>
@@ -41,7 +42,7 @@ class DlgSlots : public eng::Component {
   static constexpr const char* kSideSound = "shot";
 
   void Start() override;
-  void Show();
+  void Show() override;
   void Hide();
 
   int GetProgressInSlot(int index) const;
@@ -57,6 +58,8 @@ class DlgSlots : public eng::Component {
   void CheckSidePos();
   void SetSideMarker();
   bool IsSideIgnore() const;
+
+  DialogCommon* OwnDialog() const override { return ownDlg.get(); }
 
   eng::Ref<DialogCommon> ownDlg;
   eng::Ref<GlobalManager> globalManager;

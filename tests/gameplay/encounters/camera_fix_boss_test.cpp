@@ -11,10 +11,10 @@
 #include "encounter_fixture.h"
 #include "engine/core/scene_loader.h"
 #include "engine/core/world.h"
+#include "gameplay/core/spawn_object.h"
 #include "gameplay/encounters/camera_fix_boss.h"
 #include "gameplay/encounters/dialog_encounters.h"
 #include "gameplay/encounters/fix_camera_common.h"
-#include "gameplay/level/spawn_object.h"
 
 namespace encounter_test {
 namespace {

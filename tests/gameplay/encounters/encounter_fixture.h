@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "gameplay/bosses/boss_fixture.h"
-#include "gameplay/bosses/boss_common.h"
+#include "gameplay/enemies/boss_common.h"
 #include "gameplay/encounters/encounter_level_link.h"
-#include "gameplay/level/dialog_stack_link.h"
+#include "gameplay/core/dialog_stack_link.h"
 
 namespace encounter_test {
 

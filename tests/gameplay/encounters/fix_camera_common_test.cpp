@@ -6,8 +6,8 @@
 
 #include "encounter_fixture.h"
 #include "engine/core/world.h"
+#include "gameplay/core/spawn_object.h"
 #include "gameplay/encounters/fix_camera_common.h"
-#include "gameplay/level/spawn_object.h"
 
 namespace encounter_test {
 namespace {

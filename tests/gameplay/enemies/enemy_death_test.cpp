@@ -9,7 +9,7 @@
 #include "enemy_fixture.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
-#include "gameplay/bosses/boss_common.h"
+#include "gameplay/enemies/boss_common.h"
 
 namespace enemy_test {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
-#include "gameplay/projectiles/element_value.h"
+#include "gameplay/core/element_value.h"
 #include "services/common/object_names.h"
 
 namespace enemy_test {

@@ -8,8 +8,8 @@
 
 #include "enemy_fixture.h"
 #include "engine/physics/collider2d.h"
+#include "gameplay/core/element_value.h"
 #include "gameplay/projectiles/bullet_action.h"
-#include "gameplay/projectiles/element_value.h"
 #include "gameplay/projectiles/hit_effect_action.h"
 
 namespace enemy_test {

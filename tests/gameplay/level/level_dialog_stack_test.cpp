@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
-#include "gameplay/level/dialog_stack_link.h"
+#include "gameplay/core/dialog_stack_link.h"
 #include "level_fixture.h"
 
 namespace level_test {

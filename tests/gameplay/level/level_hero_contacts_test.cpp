@@ -4,7 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "gameplay/projectiles/element_value.h"
+#include "gameplay/core/element_value.h"
 #include "gameplay/scenery/set_multi_active_obj.h"
 #include "level_fixture.h"
 #include "services/common/object_names.h"

@@ -9,9 +9,9 @@
 
 #include "engine/core/scene_loader.h"
 #include "engine/core/world.h"
-#include "gameplay/level/spawn_item_link.h"
+#include "gameplay/core/spawn_item_link.h"
+#include "gameplay/core/spawn_object.h"
 #include "gameplay/level/spawn_level_end.h"
-#include "gameplay/level/spawn_object.h"
 #include "level_fixture.h"
 #include "services/common/object_names.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/world.h"
-#include "gameplay/projectiles/element_value.h"
+#include "gameplay/core/element_value.h"
 #include "player_test_support.h"
 
 namespace player_test {

@@ -4,9 +4,9 @@
 
 #include "contacts_test_support.h"
 #include "engine/core/world.h"
-#include "gameplay/level/ability_box_action.h"
-#include "gameplay/level/plot_item_box.h"
-#include "gameplay/level/spawn_object.h"
+#include "gameplay/core/ability_box_action.h"
+#include "gameplay/core/plot_item_box.h"
+#include "gameplay/core/spawn_object.h"
 #include "gameplay/scenery/set_multi_active_obj.h"
 
 namespace player_test {

@@ -3,8 +3,8 @@
 #include "engine/core/scene_loader.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "gameplay/core/element_value.h"
 #include "gameplay/projectiles/bullet_arrow.h"
-#include "gameplay/projectiles/element_value.h"
 #include "gameplay/projectiles/hit_effect_action.h"
 #include "projectile_fixture.h"
 

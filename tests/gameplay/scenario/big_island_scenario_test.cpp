@@ -16,8 +16,8 @@
 #include "boss_level_fixture.h"
 #include "engine/core/world.h"
 #include "engine/ui/rect_transform.h"
-#include "gameplay/bosses/boss_common.h"
 #include "gameplay/camera/view_gate_action.h"
+#include "gameplay/enemies/boss_common.h"
 #include "gameplay/enemies/enemy_action_common.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/core/world.h"
-#include "gameplay/bosses/boss_common.h"
 #include "gameplay/camera/camera_controller2.h"
+#include "gameplay/enemies/boss_common.h"
 #include "gameplay/enemies/enemy_action_common.h"
 #include "gameplay/level/level_controller.h"
 #include "services/audio/model_audio.h"

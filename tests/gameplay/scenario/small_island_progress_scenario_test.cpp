@@ -12,9 +12,9 @@
 #include <string>
 
 #include "engine/core/world.h"
-#include "gameplay/level/plot_item_box.h"
-#include "gameplay/level/spawn_object.h"
-#include "gameplay/projectiles/element_value.h"
+#include "gameplay/core/element_value.h"
+#include "gameplay/core/plot_item_box.h"
+#include "gameplay/core/spawn_object.h"
 #include "services/common/object_names.h"
 #include "services/models/model_slots.h"
 #include "services/save/json_parser.h"

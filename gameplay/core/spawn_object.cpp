@@ -1,8 +1,8 @@
-#include "gameplay/level/spawn_object.h"
+#include "gameplay/core/spawn_object.h"
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "gameplay/level/spawn_item_link.h"
+#include "gameplay/core/spawn_item_link.h"
 
 ENG_REGISTER_COMPONENT(SpawnObject);
 

@@ -1,4 +1,4 @@
-#include "gameplay/bosses/boss_common.h"
+#include "gameplay/enemies/boss_common.h"
 
 #include <utility>
 

@@ -1,0 +1,3 @@
+#include "gameplay/core/element_value.h"
+
+ENG_REGISTER_COMPONENT(ElementValue);

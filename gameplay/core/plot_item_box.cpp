@@ -1,0 +1,3 @@
+#include "gameplay/core/plot_item_box.h"
+
+ENG_REGISTER_COMPONENT(PlotItemBox);

@@ -1,0 +1,3 @@
+#include "gameplay/core/spawn_item_link.h"
+
+ENG_REGISTER_COMPONENT(SpawnItemLink);

@@ -1,3 +1,0 @@
-#include "gameplay/level/ability_box_action.h"
-
-ENG_REGISTER_COMPONENT(AbilityBoxAction);

@@ -1,3 +1,0 @@
-#include "gameplay/level/plot_item_box.h"
-
-ENG_REGISTER_COMPONENT(PlotItemBox);

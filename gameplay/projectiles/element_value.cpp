@@ -1,3 +1,0 @@
-#include "gameplay/projectiles/element_value.h"
-
-ENG_REGISTER_COMPONENT(ElementValue);
