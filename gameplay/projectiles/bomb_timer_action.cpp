@@ -20,7 +20,7 @@ void BombTimerAction::Start() {
 void BombTimerAction::FindReferences() {
   objScene = eng::Find(ObjectNames::kLevelRoot);
   levelController = SceneLookup::ComponentOn<ProjectileLevelLink>(ObjectNames::kLevelCommon, "BombTimerAction",
-                                                              "LevelController");
+                                                                  "LevelController");
   soundPlay = gameObject()->GetComponent<SoundPlay>();
   ownRB = gameObject()->GetComponent<eng::Rigidbody2D>();
   ownCol = gameObject()->GetComponent<eng::BoxCollider2D>();

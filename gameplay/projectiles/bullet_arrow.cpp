@@ -12,7 +12,7 @@ ENG_REGISTER_COMPONENT(BulletArrow);
 
 void BulletArrow::Start() {
   levelController = SceneLookup::ComponentOn<ProjectileLevelLink>(ObjectNames::kLevelCommon, "BulletArrow",
-                                                              "LevelController");
+                                                                  "LevelController");
   ownAnimator = gameObject()->GetComponent<eng::Animator>();
   // The overlap answer is only good until the next destroy, so it is
   // counted first and the hits are handled after.

@@ -20,7 +20,7 @@ float Sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 void BulletEnemyManager::Start() {
   if (!objCharacter) objCharacter = gameObject()->parent();
   levelController = SceneLookup::ComponentOn<ProjectileLevelLink>(ObjectNames::kLevelCommon, "BulletEnemyManager",
-                                                              "LevelController");
+                                                                  "LevelController");
   objScene = eng::Find(ObjectNames::kLevelRoot);
 }
 

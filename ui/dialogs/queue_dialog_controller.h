@@ -115,7 +115,8 @@ class QueueDialogController : public eng::Component, public DialogStackLink {
   void FindCommonDialogs();
   void FindBackdrop();
   void WarnLaterDialogs() const;
-  // False, with a warning naming the operation, when the dialog is absent.
+  // False, with a warning naming the operation, when the dialog (a component
+  // or a dialog link) is absent.
   bool Has(const void* dialog, const char* operation, const char* objectName) const;
   void AddDlgToStack(DialogCommon* dlg, bool dontBlackout, bool needGameInactive);
   void RemoveDlgToStack(DialogCommon* dlg);
