@@ -3,7 +3,9 @@
 # of seeded random button presses and pad axes (the monkey test of
 # tests/gameplay/robust, with another length and seed) and fails on a crash,
 # a sanitizer report, an error line in the log or a second services object.
-# A seed that fails belongs in the test's table of regression cases.
+# A seed that fails is replayed by the same command; the fault it found gets
+# a test of its own that shows it (a unit or scenario test of the broken
+# step), which says what broke far better than the seed could.
 #   tools/monkey.sh SCENE FRAMES SEED
 # BUILD=check uses the sanitizer build (default: dev); it is built first.
 set -euo pipefail

@@ -69,10 +69,6 @@ void Animator::ResetPlayback() {
 
 // --- Parameters --------------------------------------------------------------
 
-void Animator::WarnOnce(const std::string& key, const std::string& text) const {
-  if (warned_.insert(key).second) Log::Warning(text);
-}
-
 std::string Animator::ObjectLabel() const { return gameObject() ? gameObject()->name() : "(detached)"; }
 
 const AnimatorValue* Animator::FindValue(const std::string& name, AnimatorParameterType wanted, const char* caller,
@@ -80,19 +76,19 @@ const AnimatorValue* Animator::FindValue(const std::string& name, AnimatorParame
   // Built only on the failure paths: setters run every frame in game code.
   auto where = [&] { return "Animator on '" + ObjectLabel() + "': " + caller + "('" + name + "')"; };
   if (!controller_) {
-    WarnOnce("no-controller", where() + " without a controller");
+    warned_("no-controller", where() + " without a controller");
     return nullptr;
   }
   int index = controller_->FindParameter(name);
   if (index < 0) {
-    WarnOnce("unknown:" + name, where() + ": controller '" + controller_->name() + "' has no such parameter");
+    warned_("unknown:" + name, where() + ": controller '" + controller_->name() + "' has no such parameter");
     return nullptr;
   }
   AnimatorParameterType actual = controller_->parameters()[index].type;
   bool matches = actual == wanted ||
                  (triggerReadsAsBool && wanted == AnimatorParameterType::Bool && actual == AnimatorParameterType::Trigger);
   if (!matches) {
-    WarnOnce("type:" + name, where() + ": the parameter is a " + TypeName(actual));
+    warned_("type:" + name, where() + ": the parameter is a " + TypeName(actual));
     return nullptr;
   }
   // Not bound yet (just loaded or swapped): the values are still the defaults.
@@ -133,8 +129,8 @@ int Animator::GetInteger(const std::string& name) const {
 
 void Animator::SetFloat(const std::string& name, float value) {
   if (!std::isfinite(value)) {
-    WarnOnce("nan:" + name, "Animator on '" + ObjectLabel() + "': SetFloat('" + name +
-                                "') with a value that is not finite is ignored");
+    warned_("nan:" + name, "Animator on '" + ObjectLabel() + "': SetFloat('" + name +
+                               "') with a value that is not finite is ignored");
     return;
   }
   if (auto* v = MutableValue(name, AnimatorParameterType::Float, "SetFloat")) v->number = value;
@@ -154,13 +150,13 @@ bool Animator::HasParameter(const std::string& name) const {
 void Animator::Play(const std::string& state) {
   EnsureBound();
   if (!bound_) {
-    WarnOnce("no-controller", "Animator on '" + ObjectLabel() + "': Play('" + state + "') without a controller");
+    warned_("no-controller", "Animator on '" + ObjectLabel() + "': Play('" + state + "') without a controller");
     return;
   }
   int index = bound_->FindState(state);
   if (index < 0) {
-    WarnOnce("state:" + state, "Animator on '" + ObjectLabel() + "': Play('" + state + "'): controller '" +
-                                   bound_->name() + "' has no such state");
+    warned_("state:" + state, "Animator on '" + ObjectLabel() + "': Play('" + state + "'): controller '" +
+                                  bound_->name() + "' has no such state");
     return;
   }
   pendingPlay_ = index;
@@ -198,8 +194,8 @@ void Animator::OnDisable() {
 
 float Animator::EffectiveSpeed() {
   if (std::isfinite(speed) && speed >= 0) return speed;
-  WarnOnce("speed", "Animator on '" + ObjectLabel() + "': speed " + std::to_string(speed) +
-                        " is not a usable rate; playing at 0");
+  warned_("speed", "Animator on '" + ObjectLabel() + "': speed " + std::to_string(speed) +
+                       " is not a usable rate; playing at 0");
   return 0;
 }
 
@@ -210,8 +206,8 @@ void Animator::Evaluate(float delta) {
   std::shared_ptr<AnimatorController> keep = bound_;
   if (!keep) return;
   if (!std::isfinite(delta) || delta < 0) {
-    WarnOnce("delta", "Animator on '" + ObjectLabel() + "': frame time " + std::to_string(delta) +
-                          " ignored");
+    warned_("delta", "Animator on '" + ObjectLabel() + "': frame time " + std::to_string(delta) +
+                         " ignored");
     delta = 0;
   }
   // A pending Play wins over entering the default state, so a state played
@@ -246,9 +242,9 @@ bool Animator::AdvanceTime(double delta) {
   time_ += delta;
   std::vector<ClipEventHit> hits;
   if (!clip->CollectEvents(from, time_, hits, kMaxEventsPerEvaluation))
-    WarnOnce("too-many-events", "Animator on '" + ObjectLabel() + "': more than " +
-                                    std::to_string(kMaxEventsPerEvaluation) + " clip events in one frame of clip '" +
-                                    clip->name() + "'; the rest were dropped");
+    warned_("too-many-events", "Animator on '" + ObjectLabel() + "': more than " +
+                                   std::to_string(kMaxEventsPerEvaluation) + " clip events in one frame of clip '" +
+                                   clip->name() + "'; the rest were dropped");
   std::vector<int> indices;
   indices.reserve(hits.size());
   for (const auto& h : hits) indices.push_back(h.eventIndex);
@@ -278,8 +274,8 @@ void Animator::FireEvent(const ClipEvent& event) {
       else if (event.arg.text == ".") target = object;
       else target = object->transform().Find(event.arg.text);
       if (!target)
-        WarnOnce("arg:" + event.arg.text, "Animator on '" + object->name() + "': clip event '" + event.method +
-                                              "' argument '" + event.arg.text + "' finds no object; passing null");
+        warned_("arg:" + event.arg.text, "Animator on '" + object->name() + "': clip event '" + event.method +
+                                             "' argument '" + event.arg.text + "' finds no object; passing null");
       arg = Ref<GameObject>(target);
       break;
     }
@@ -289,8 +285,8 @@ void Animator::FireEvent(const ClipEvent& event) {
   for (const auto& c : object->components())
     if (!c->destroyed() && c->typeInfo().FindMethod(event.method)) receivers.emplace_back(c.get());
   if (receivers.empty()) {
-    WarnOnce("receiver:" + event.method,
-             "clip event '" + event.method + "' on object '" + object->name() + "' has no receiver");
+    warned_("receiver:" + event.method,
+            "clip event '" + event.method + "' on object '" + object->name() + "' has no receiver");
     return;
   }
   for (const auto& r : receivers) {
@@ -359,8 +355,8 @@ GameObject* Animator::CurveTarget(const std::string& path) {
   if (path.empty() || path == ".") return gameObject();
   GameObject* target = transform().Find(path);
   if (!target)
-    WarnOnce("path:" + path, "Animator on '" + ObjectLabel() + "': clip curve path '" + path +
-                                 "' finds no child; the curve is skipped");
+    warned_("path:" + path, "Animator on '" + ObjectLabel() + "': clip curve path '" + path +
+                                "' finds no child; the curve is skipped");
   return target;
 }
 

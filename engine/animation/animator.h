@@ -44,12 +44,12 @@
 // animate survives.
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/animation/animator_controller.h"
+#include "engine/core/log.h"
 #include "engine/core/reflect.h"
 
 namespace eng {
@@ -152,7 +152,6 @@ class Animator : public Component {
   void ApplyCurves();
   void ApplyCurve(const ClipCurve& curve, size_t curveIndex, float clipTime);
   GameObject* CurveTarget(const std::string& path);
-  void WarnOnce(const std::string& key, const std::string& text) const;
   std::string ObjectLabel() const;  // the object's name for messages
   float EffectiveSpeed();
 
@@ -168,7 +167,7 @@ class Animator : public Component {
   // Sprite last written by each curve of the current clip: a sprite is only
   // set when its key changes, not every frame.
   std::vector<std::optional<std::string>> writtenSprites_;
-  mutable std::set<std::string> warned_;
+  mutable WarnOnce warned_;
 };
 
 }  // namespace eng

@@ -60,6 +60,18 @@ void Log::SetConsoleEnabled(bool on) {
   State().console = on;
 }
 
+bool WarnOnce::operator()(const std::string& key, const std::string& text) {
+  if (!keys_.insert(key).second) return false;
+  Log::Warning(text);
+  return true;
+}
+
+bool WarnOnce::operator()(const std::string& text) {
+  // Keyed apart from any key a caller may pass to the two-argument call.
+  static const std::string kOnlyKey(1, '\0');
+  return (*this)(kOnlyKey, text);
+}
+
 LogCapture::LogCapture() {
   sinkId_ = Log::AddSink([this](const LogLine& l) { lines_.push_back(l); });
 }

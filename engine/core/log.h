@@ -4,6 +4,7 @@
 // LogCapture.
 #include <functional>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,23 @@ class Log {
   static void RemoveSink(int id);
   // The stderr sink can be silenced (tests keep it on so failures show context).
   static void SetConsoleEnabled(bool on);
+};
+
+// A warning that is logged the first time its key comes up and never again:
+// a component holds one and calls it every frame a broken setting shows,
+// so the log says it once per component and key instead of sixty times a
+// second. The one-argument call has a single key of its own, for a holder
+// with only one thing to warn about.
+class WarnOnce {
+ public:
+  // True when this call logged the warning.
+  bool operator()(const std::string& key, const std::string& text);
+  bool operator()(const std::string& text);
+  // Forgets every key, so each warns again once (after a fix was undone).
+  void Reset() { keys_.clear(); }
+
+ private:
+  std::set<std::string> keys_;
 };
 
 // Collects every log line written while it lives.

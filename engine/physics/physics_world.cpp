@@ -95,8 +95,7 @@ void PhysicsWorld::FixedStep() {
   if (in.shutdown || locked()) return;
   float dt = fixedTimeStep();
   if (!(dt > 0) || !std::isfinite(dt)) {
-    if (!in.warnedTimeStep) Log::Warning("physics step skipped: the fixed time step is not positive");
-    in.warnedTimeStep = true;
+    in.warnedTimeStep("physics step skipped: the fixed time step is not positive");
     return;
   }
   in.Sync();

@@ -108,9 +108,8 @@ void Painter::Draw(SDL_Texture* texture, const Quad& quad, const QuadUv& quadUv,
   if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   if (SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), indices.data(),
                          static_cast<int>(indices.size())) != 0) {
-    static bool warned = false;
-    if (!warned) Log::Warning(std::string("render: a quad could not be drawn: ") + SDL_GetError());
-    warned = true;
+    static WarnOnce warned;
+    warned(std::string("render: a quad could not be drawn: ") + SDL_GetError());
   }
 }
 

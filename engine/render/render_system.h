@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/render/painter.h"
 #include "engine/render/present_pacer.h"
@@ -161,7 +162,7 @@ class RenderSystem : public EngineSystem {
   bool fullscreen_ = false;
   long long framesRendered_ = 0;
   int eventListener_ = -1;
-  bool warnedNoCamera_ = false;
+  WarnOnce warnedNoCamera_;
   std::vector<const void*> lastScenes_;  // the loaded scenes the last drawn frame saw
   FrameSize lastFrameSize_;              // and its size
   int windowedWidth_ = 0, windowedHeight_ = 0;  // the window before fullscreen

@@ -39,8 +39,7 @@ void Canvas::Awake() { Engine::current().GetSystem<UiSystem>(); }
 
 float CanvasScaler::ScaleFor(int screenWidth, int screenHeight) const {
   auto broken = [&](const char* why) {
-    if (!warned_) Log::Warning("CanvasScaler on '" + name() + "': " + why + "; using scale 1");
-    warned_ = true;
+    warned_("CanvasScaler on '" + name() + "': " + why + "; using scale 1");
     return 1.0f;
   };
   if (uiScaleMode == ScaleMode::ConstantPixelSize) {

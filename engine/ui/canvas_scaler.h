@@ -7,6 +7,7 @@
 //    blends (on a log scale) between fitting the width (0) and the height (1).
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/reflect.h"
 
@@ -41,7 +42,7 @@ class CanvasScaler : public Component {
   float ScaleFor(int screenWidth, int screenHeight) const;
 
  private:
-  mutable bool warned_ = false;
+  mutable WarnOnce warned_;
 };
 
 }  // namespace eng

@@ -22,13 +22,10 @@ class BossRelay : public eng::Component {
   // The boss, or null after the one warning.
   Boss* Controller() {
     if (Boss* boss = controller.get()) return boss;
-    if (!warned_) {
-      warned_ = true;
-      eng::Log::Warning(typeInfo().name + " \"" + gameObject()->name() + "\": no controller; its clip events are skipped");
-    }
+    warned_(typeInfo().name + " \"" + gameObject()->name() + "\": no controller; its clip events are skipped");
     return nullptr;
   }
 
  private:
-  bool warned_ = false;
+  eng::WarnOnce warned_;
 };

@@ -89,7 +89,7 @@ void CameraController2::AddTarget(eng::GameObject* objTarget) {
     return;
   }
   objTargets.emplace_back(objTarget);
-  warnedNoTarget = false;
+  warnedNoTarget.Reset();
 }
 
 void CameraController2::RemoveTarget(eng::GameObject* objTarget) {
@@ -117,9 +117,7 @@ bool CameraController2::TargetsMean(eng::Vec2& mean) const {
 }
 
 void CameraController2::WarnNoTarget(const std::string& step) {
-  if (warnedNoTarget) return;
-  warnedNoTarget = true;
-  eng::Log::Warning(std::string(kLogPrefix) + "no target for " + step + "; the step is skipped");
+  warnedNoTarget(std::string(kLogPrefix) + "no target for " + step + "; the step is skipped");
 }
 
 // --- following ---------------------------------------------------------------

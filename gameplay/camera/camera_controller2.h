@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/reflect.h"
@@ -149,5 +150,5 @@ class CameraController2 : public eng::Component {
   float posFactorX = -1, posFactorY = -1;
   double beginTime = 0;  // wall-clock milliseconds of the last scroll step
   // One warning per run of missing targets, not one per step.
-  bool warnedNoTarget = false;
+  eng::WarnOnce warnedNoTarget;
 };

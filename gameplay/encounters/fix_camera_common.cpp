@@ -10,7 +10,7 @@ ENG_REGISTER_COMPONENT(FixCameraCommon);
 std::string FixCameraCommon::Who() const { return typeInfo().name + " \"" + gameObject()->name() + "\""; }
 
 void FixCameraCommon::WarnOnce(const std::string& key, const std::string& text) {
-  if (warned_.insert(key).second) eng::Log::Warning(Who() + ": " + text);
+  warned_(key, Who() + ": " + text);
 }
 
 void FixCameraCommon::GetReference() {

@@ -20,10 +20,10 @@
 // calls needing it are skipped. HideCatScene before any show step took the
 // references is one warning naming the object; the references are taken
 // then and the step goes on.
-#include <set>
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/reflect.h"
 #include "gameplay/core/dialog_stack_link.h"
@@ -70,5 +70,5 @@ class FixCameraCommon : public eng::Component {
 
  private:
   bool referencesTaken_ = false;
-  std::set<std::string> warned_;
+  eng::WarnOnce warned_;
 };

@@ -95,8 +95,7 @@ void BossCommon::SetNewAction() {
 }
 
 void BossCommon::WarnOnce(const std::string& key, const std::string& text) {
-  if (warned_.insert(key).second)
-    eng::Log::Warning(typeInfo().name + " \"" + gameObject()->name() + "\": " + text);
+  warned_(key, typeInfo().name + " \"" + gameObject()->name() + "\": " + text);
 }
 
 void BossCommon::SetTrigger(const eng::Ref<eng::Animator>& animator, const char* field, const std::string& trigger) {

@@ -34,12 +34,12 @@
 // the facing changes but no art is mirrored (one warning). So is an animator
 // field a boss's action or event needs and the scene left unset.
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/core/component.h"
+#include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/core/transform.h"
 
@@ -119,5 +119,5 @@ class BossCommon : public eng::Component {
  private:
   void RunCurrentEntry();
   int NextRandomIndex(int n);
-  std::set<std::string> warned_;
+  eng::WarnOnce warned_;
 };

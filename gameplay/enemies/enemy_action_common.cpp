@@ -175,5 +175,5 @@ void EnemyActionCommon::Sound(const std::string& id) {
 }
 
 void EnemyActionCommon::WarnOnce(const std::string& key, const std::string& text) {
-  if (warned_.insert(key).second) eng::Log::Warning("EnemyActionCommon \"" + gameObject()->name() + "\": " + text);
+  warned_(key, "EnemyActionCommon \"" + gameObject()->name() + "\": " + text);
 }

@@ -36,12 +36,12 @@
 // on; the boss dies with no scheduler to stop; no push; the hero's own x;
 // effects, drops and bodies at the scene root). Empty optional references
 // (failEffectSample, bonusSpecial, deadObj, the gates) are skipped.
-#include <set>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/events.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "gameplay/enemies/boss_common.h"
 
@@ -120,5 +120,5 @@ class EnemyActionCommon : public eng::Component {
   bool PlayerX(float& x);
   void Sound(const std::string& id);
   void WarnOnce(const std::string& key, const std::string& text);
-  std::set<std::string> warned_;
+  eng::WarnOnce warned_;
 };

@@ -248,6 +248,5 @@ bool PlayerController::IsLive(const eng::Ref<eng::Animator>& animator) {
 }
 
 void PlayerController::WarnOnce(const std::string& key, const std::string& text) {
-  if (!warned_.insert(key).second) return;
-  eng::Log::Warning("PlayerController on \"" + gameObject()->name() + "\" " + text);
+  warned_(key, "PlayerController on \"" + gameObject()->name() + "\" " + text);
 }

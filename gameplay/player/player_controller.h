@@ -33,12 +33,12 @@
 //   - Pushes (the jump) are forces for one physics step, not impulses: with
 //     the engine's 0.02 s step and mass 1 a force F gives a speed of F / 50.
 #include <memory>
-#include <set>
 #include <string>
 
 #include "engine/animation/animator.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/physics/collider2d.h"
@@ -331,5 +331,5 @@ class PlayerController : public eng::Component {
   void SetLegsFlag(const char* flag, bool value);
   static bool IsLive(const eng::Ref<eng::Animator>& animator);
   void WarnOnce(const std::string& key, const std::string& text);
-  std::set<std::string> warned_;
+  eng::WarnOnce warned_;
 };

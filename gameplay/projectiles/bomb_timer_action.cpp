@@ -46,7 +46,7 @@ bool BombTimerAction::CountdownStep() {
     return true;
   }
   if (digitalImg) digitalImg->sprite = sprList[static_cast<size_t>(changeIndex)];
-  else WarnOnce("digits", "BombTimerAction: no digitalImg on \"" + gameObject()->name() + "\"");
+  else warned_("digits", "BombTimerAction: no digitalImg on \"" + gameObject()->name() + "\"");
   return false;
 }
 
@@ -87,7 +87,7 @@ bool BombTimerAction::BlastCaughtEnemy() const {
 
 void BombTimerAction::ShowBoomEffect() {
   if (!boomEffect) {
-    WarnOnce("effect", "BombTimerAction: no boomEffect on \"" + gameObject()->name() + "\"");
+    warned_("effect", "BombTimerAction: no boomEffect on \"" + gameObject()->name() + "\"");
     return;
   }
   if (!objScene) objScene = eng::Find(ObjectNames::kLevelRoot);
@@ -112,7 +112,7 @@ void BombTimerAction::IgnoreColBoxPlayer(bool ignore) {
     if (!form) continue;
     auto* poly = form->GetComponent<eng::PolygonCollider2D>();
     if (!poly) {
-      WarnOnce("form " + form->name(), "BombTimerAction: the form \"" + form->name() + "\" has no PolygonCollider2D");
+      warned_("form " + form->name(), "BombTimerAction: the form \"" + form->name() + "\" has no PolygonCollider2D");
       continue;
     }
     eng::Physics2D::IgnoreCollision(ownCol.get(), poly, ignore);
@@ -121,8 +121,4 @@ void BombTimerAction::IgnoreColBoxPlayer(bool ignore) {
 
 void BombTimerAction::Warn(const std::string& text) const {
   eng::Log::Warning("BombTimerAction: \"" + gameObject()->name() + "\" has " + text);
-}
-
-void BombTimerAction::WarnOnce(const std::string& key, const std::string& text) {
-  if (warned_.insert(key).second) eng::Log::Warning(text);
 }

@@ -31,12 +31,12 @@
 // the step needing it is skipped.
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
@@ -111,6 +111,5 @@ class BombTimerAction : public eng::Component {
   void ShowBoomEffect();
   void PlaySound();
   void Warn(const std::string& text) const;
-  void WarnOnce(const std::string& key, const std::string& text);
-  std::set<std::string> warned_;
+  eng::WarnOnce warned_;
 };

@@ -37,12 +37,12 @@ void BulletAction::SpriteStep() {
   changeCounter = 0;
   if (sprList.empty()) {
     // Cycling through nothing: the index would run past the list.
-    WarnOnce("sprites", "BulletAction: no sprites to cycle on \"" + gameObject()->name() + "\"");
+    warned_("sprites", "BulletAction: no sprites to cycle on \"" + gameObject()->name() + "\"");
     return;
   }
   if (++changeIndex >= static_cast<int>(sprList.size())) changeIndex = 0;
   if (!changeImg) {
-    WarnOnce("image", "BulletAction: no image to cycle sprites on \"" + gameObject()->name() + "\"");
+    warned_("image", "BulletAction: no image to cycle sprites on \"" + gameObject()->name() + "\"");
     return;
   }
   changeImg->sprite = sprList[static_cast<size_t>(changeIndex)];
@@ -72,8 +72,4 @@ void BulletAction::SetCommonParam(float seconds, bool isKinema, std::function<vo
   lifeSeconds = seconds;
   isKinematic = isKinema;
   onDestroy = std::move(onDestroyAction);
-}
-
-void BulletAction::WarnOnce(const std::string& key, const std::string& text) {
-  if (warned_.insert(key).second) eng::Log::Warning(text);
 }

@@ -21,11 +21,11 @@
 // run on.
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/reflect.h"
 #include "engine/render/sprite.h"
@@ -79,6 +79,5 @@ class BulletAction : public eng::Component {
   void SpriteStep();
   // True when the life ran out and the object is gone.
   bool LifeEnded();
-  void WarnOnce(const std::string& key, const std::string& text);
-  std::set<std::string> warned_;
+  eng::WarnOnce warned_;
 };

@@ -48,7 +48,7 @@ void BulletArrow::StickTo(eng::GameObject* platform) {
       if (self) self->Dead();
     });
   } else {
-    WarnOnce("action", "BulletArrow: no BulletAction on \"" + gameObject()->name() + "\"");
+    warned_("action", "BulletArrow: no BulletAction on \"" + gameObject()->name() + "\"");
   }
   Invoke("StartShake", shakeTime);
 }
@@ -60,13 +60,13 @@ void BulletArrow::Dead() {
 
 void BulletArrow::ShowHitEffect() {
   if (!hitEffectSample) {
-    WarnOnce("effect", "BulletArrow: no hitEffectSample on \"" + gameObject()->name() + "\"");
+    warned_("effect", "BulletArrow: no hitEffectSample on \"" + gameObject()->name() + "\"");
     return;
   }
   eng::GameObject* plane = eng::Find(ObjectNames::kLevelRoot);
   if (!plane) {
-    WarnOnce("scene", "BulletArrow: no \"" + std::string(ObjectNames::kLevelRoot) + "\" for the hit effect of \"" +
-                          gameObject()->name() + "\"");
+    warned_("scene", "BulletArrow: no \"" + std::string(ObjectNames::kLevelRoot) + "\" for the hit effect of \"" +
+                         gameObject()->name() + "\"");
     return;
   }
   eng::GameObject* effect = eng::Instantiate(hitEffectSample.get(), plane);
@@ -75,8 +75,4 @@ void BulletArrow::ShowHitEffect() {
 
 void BulletArrow::StartShake() {
   if (ownAnimator) ownAnimator->setEnabled(true);
-}
-
-void BulletArrow::WarnOnce(const std::string& key, const std::string& text) {
-  if (warned_.insert(key).second) eng::Log::Warning(text);
 }

@@ -26,12 +26,12 @@
 //
 // Contracts: a missing level controller, hit effect sample or "50_plane"
 // logs one warning naming the arrow; the step needing it is skipped.
-#include <set>
 #include <string>
 
 #include "engine/animation/animator.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "gameplay/core/view_ref.h"
 #include "gameplay/projectiles/projectile_level_link.h"
@@ -69,6 +69,5 @@ class BulletArrow : public eng::Component {
   int PlatformsAtStart() const;
   void StickTo(eng::GameObject* platform);
   void ShowHitEffect();
-  void WarnOnce(const std::string& key, const std::string& text);
-  std::set<std::string> warned_;
+  eng::WarnOnce warned_;
 };

@@ -16,23 +16,19 @@ void BulletBombAction::OnTriggerEnter2D(eng::Collider2D* other) {
 void BulletBombAction::Burst() {
   const std::string self = "\"" + gameObject()->name() + "\"";
   if (objBigDamage) objBigDamage->SetActive(true);
-  else WarnOnce("zone", "BulletBombAction: no objBigDamage on " + self);
+  else warned_("zone", "BulletBombAction: no objBigDamage on " + self);
   if (auto* body = gameObject()->GetComponent<eng::Rigidbody2D>()) body->setBodyType(eng::RigidbodyType2D::Static);
-  else WarnOnce("body", "BulletBombAction: no Rigidbody2D on " + self);
+  else warned_("body", "BulletBombAction: no Rigidbody2D on " + self);
   ShowEffect();
   eng::Destroy(gameObject(), kRemoveDelay);
 }
 
 void BulletBombAction::ShowEffect() {
   if (!boomEffect) {
-    WarnOnce("effect", "BulletBombAction: no boomEffect on \"" + gameObject()->name() + "\"");
+    warned_("effect", "BulletBombAction: no boomEffect on \"" + gameObject()->name() + "\"");
     return;
   }
   eng::GameObject* effect = eng::Instantiate(boomEffect.get(), gameObject()->parent());
   const eng::Vec3 p = transform().position();
   effect->transform().setPosition({p.x + kEffectShiftX, p.y + kEffectShiftY, p.z});
-}
-
-void BulletBombAction::WarnOnce(const std::string& key, const std::string& text) {
-  if (warned_.insert(key).second) eng::Log::Warning(text);
 }

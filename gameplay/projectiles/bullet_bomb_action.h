@@ -12,11 +12,11 @@
 //
 // Contracts: a missing objBigDamage, body or boomEffect logs one warning
 // naming the shell; only the step needing it is skipped.
-#include <set>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/reflect.h"
 
 class BulletBombAction : public eng::Component {
@@ -40,6 +40,5 @@ class BulletBombAction : public eng::Component {
  private:
   void Burst();
   void ShowEffect();
-  void WarnOnce(const std::string& key, const std::string& text);
-  std::set<std::string> warned_;
+  eng::WarnOnce warned_;
 };

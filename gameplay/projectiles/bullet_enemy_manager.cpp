@@ -43,20 +43,20 @@ void BulletEnemyManager::StartShot(eng::GameObject* newObjCenter) {
 bool BulletEnemyManager::ReadyToFire() {
   const std::string self = "\"" + gameObject()->name() + "\"";
   if (bulletList.empty()) {
-    WarnOnce("list", "BulletEnemyManager: no bullets in the volley of " + self);
+    warned_("list", "BulletEnemyManager: no bullets in the volley of " + self);
     return false;
   }
   if (!SampleBullet) {
-    WarnOnce("sample", "BulletEnemyManager: no SampleBullet on " + self);
+    warned_("sample", "BulletEnemyManager: no SampleBullet on " + self);
     return false;
   }
   if (!objCharacter) {
-    WarnOnce("character", "BulletEnemyManager: no objCharacter for " + self);
+    warned_("character", "BulletEnemyManager: no objCharacter for " + self);
     return false;
   }
   if (!objScene) objScene = eng::Find(ObjectNames::kLevelRoot);
   if (!objScene) {
-    WarnOnce("scene", "BulletEnemyManager: no \"" + std::string(ObjectNames::kLevelRoot) + "\" for " + self);
+    warned_("scene", "BulletEnemyManager: no \"" + std::string(ObjectNames::kLevelRoot) + "\" for " + self);
     return false;
   }
   return true;
@@ -77,7 +77,7 @@ void BulletEnemyManager::Fire(const bulletParams& entry, float s) {
   bullet->transform().setPosition({c.x + s * entry.offsetX, c.y + entry.offsetY, 0});
   auto* action = bullet->GetComponent<BulletAction>();
   if (!action) {
-    WarnOnce("action", "BulletEnemyManager: the bullet of \"" + gameObject()->name() + "\" has no BulletAction");
+    warned_("action", "BulletEnemyManager: the bullet of \"" + gameObject()->name() + "\" has no BulletAction");
     return;
   }
   if (entry.isKinematic) {
@@ -91,7 +91,7 @@ void BulletEnemyManager::Fire(const bulletParams& entry, float s) {
 void BulletEnemyManager::LaunchKinematic(eng::GameObject& bullet, const bulletParams& entry, float s) {
   auto* body = bullet.GetComponent<eng::Rigidbody2D>();
   if (!body) {
-    WarnOnce("body", "BulletEnemyManager: the bullet of \"" + gameObject()->name() + "\" has no Rigidbody2D");
+    warned_("body", "BulletEnemyManager: the bullet of \"" + gameObject()->name() + "\" has no Rigidbody2D");
     return;
   }
   body->AddForce({s * entry.forceX, entry.forceY}, eng::ForceMode2D::Impulse);
@@ -103,8 +103,4 @@ void BulletEnemyManager::SoundIfVisible() {
   CameraController2* camera = level->GetCamera();
   if (!camera || !camera->ObjInViewZone(transform().position())) return;
   level->SoundPlay(soundShotId);
-}
-
-void BulletEnemyManager::WarnOnce(const std::string& key, const std::string& text) {
-  if (warned_.insert(key).second) eng::Log::Warning(text);
 }

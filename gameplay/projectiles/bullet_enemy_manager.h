@@ -30,12 +30,12 @@
 // "50_plane" or character. A projectile without BulletAction, or a kinematic
 // one without Rigidbody2D, is left as made, with a warning. Without level
 // controller or camera the volley is silent.
-#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "gameplay/core/view_ref.h"
 #include "gameplay/projectiles/bullet_params.h"
@@ -82,6 +82,5 @@ class BulletEnemyManager : public eng::Component {
   void Fire(const bulletParams& entry, float s);
   void LaunchKinematic(eng::GameObject& bullet, const bulletParams& entry, float s);
   void SoundIfVisible();
-  void WarnOnce(const std::string& key, const std::string& text);
-  std::set<std::string> warned_;
+  eng::WarnOnce warned_;
 };

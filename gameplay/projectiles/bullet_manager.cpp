@@ -11,7 +11,7 @@ void BulletManager::Start() { objScene = eng::Find(ObjectNames::kLevelRoot); }
 
 void BulletManager::StartShot() {
   if (!objPlayerFlip) {
-    WarnOnce("flip", "BulletManager: no objPlayerFlip on \"" + gameObject()->name() + "\"");
+    warned_("flip", "BulletManager: no objPlayerFlip on \"" + gameObject()->name() + "\"");
     return;
   }
   const float s = objPlayerFlip->transform().localScale().x;
@@ -19,7 +19,7 @@ void BulletManager::StartShot() {
   if (!bullet) return;
   auto* action = bullet->GetComponent<BulletAction>();
   if (!action) {
-    WarnOnce("action", "BulletManager: the shot of \"" + gameObject()->name() + "\" has no BulletAction");
+    warned_("action", "BulletManager: the shot of \"" + gameObject()->name() + "\" has no BulletAction");
   } else {
     action->SetParam(bulletLifeTime, {s * bulletDirection.x, bulletDirection.y}, nullptr);
   }
@@ -28,13 +28,13 @@ void BulletManager::StartShot() {
 
 eng::GameObject* BulletManager::MakeBullet(float s) {
   if (!SampleBullet) {
-    WarnOnce("sample", "BulletManager: no SampleBullet on \"" + gameObject()->name() + "\"");
+    warned_("sample", "BulletManager: no SampleBullet on \"" + gameObject()->name() + "\"");
     return nullptr;
   }
   if (!objScene) objScene = eng::Find(ObjectNames::kLevelRoot);
   if (!objScene) {
-    WarnOnce("scene", "BulletManager: no \"" + std::string(ObjectNames::kLevelRoot) + "\" for the shots of \"" +
-                          gameObject()->name() + "\"");
+    warned_("scene", "BulletManager: no \"" + std::string(ObjectNames::kLevelRoot) + "\" for the shots of \"" +
+                         gameObject()->name() + "\"");
     return nullptr;
   }
   eng::GameObject* bullet = eng::Instantiate(SampleBullet.get(), objScene.get());
@@ -50,13 +50,9 @@ void BulletManager::EndShot() { CallHero(kHeroShotEnd); }
 
 void BulletManager::CallHero(const char* method) {
   if (!playerController) {
-    WarnOnce("hero", "BulletManager: no playerController on \"" + gameObject()->name() + "\"");
+    warned_("hero", "BulletManager: no playerController on \"" + gameObject()->name() + "\"");
     return;
   }
   if (!playerController->CallMethod(method))
-    WarnOnce(method, "BulletManager: the hero of \"" + gameObject()->name() + "\" has no " + method);
-}
-
-void BulletManager::WarnOnce(const std::string& key, const std::string& text) {
-  if (warned_.insert(key).second) eng::Log::Warning(text);
+    warned_(method, "BulletManager: the hero of \"" + gameObject()->name() + "\" has no " + method);
 }

@@ -29,11 +29,11 @@
 // Contracts: a missing SampleBullet, objPlayerFlip, "50_plane" or a sample
 // without BulletAction, and a hero without those methods, each log one
 // warning naming this object; the step needing it is skipped.
-#include <set>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/reflect.h"
 #include "gameplay/player/player_controller.h"
@@ -81,6 +81,5 @@ class BulletManager : public eng::Component {
   // The shot made and placed, or null after a warning.
   eng::GameObject* MakeBullet(float s);
   void CallHero(const char* method);
-  void WarnOnce(const std::string& key, const std::string& text);
-  std::set<std::string> warned_;
+  eng::WarnOnce warned_;
 };

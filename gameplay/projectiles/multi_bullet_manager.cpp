@@ -9,23 +9,19 @@ ENG_REGISTER_COMPONENT(MultiBulletManager);
 void MultiBulletManager::Shot(int number) {
   const std::string self = "\"" + gameObject()->name() + "\"";
   if (bmList.empty()) {
-    WarnOnce("empty", "MultiBulletManager: no guns on " + self);
+    warned_("empty", "MultiBulletManager: no guns on " + self);
     return;
   }
   if (number < 1) {
-    WarnOnce("number", "MultiBulletManager: gun number " + std::to_string(number) + " below 1 on " + self);
+    warned_("number", "MultiBulletManager: gun number " + std::to_string(number) + " below 1 on " + self);
     return;
   }
   const int index = std::min(number, static_cast<int>(bmList.size())) - 1;
   const eng::Ref<BulletEnemyManager>& gun = bmList[static_cast<size_t>(index)];
   if (!gun) {
-    WarnOnce("gun" + std::to_string(index), "MultiBulletManager: gun " + std::to_string(index + 1) +
-                                                 " names nothing on " + self);
+    warned_("gun" + std::to_string(index), "MultiBulletManager: gun " + std::to_string(index + 1) +
+                                                " names nothing on " + self);
     return;
   }
   gun->StartShot(nullptr);
-}
-
-void MultiBulletManager::WarnOnce(const std::string& key, const std::string& text) {
-  if (warned_.insert(key).second) eng::Log::Warning(text);
 }

@@ -10,11 +10,11 @@
 //
 // Contracts: n below 1, an empty list and a list entry that names no gun log
 // one warning naming this object; that shot is skipped.
-#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "gameplay/projectiles/bullet_enemy_manager.h"
 
@@ -32,6 +32,5 @@ class MultiBulletManager : public eng::Component {
   std::vector<eng::Ref<BulletEnemyManager>> bmList;  // scene-set
 
  private:
-  void WarnOnce(const std::string& key, const std::string& text);
-  std::set<std::string> warned_;
+  eng::WarnOnce warned_;
 };

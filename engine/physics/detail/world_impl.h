@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/detail/contact_tracker.h"
@@ -89,7 +90,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
   std::map<const b2Contact*, b2Vec2> preSolveVelocity;  // vB - vA before the solver, this step
   std::map<std::uint64_t, std::pair<b2Vec2, float>> posesBeforeStep;  // by body id
   bool shutdown = false;
-  bool warnedTimeStep = false;
+  WarnOnce warnedTimeStep;
 
   // --- world_sync.cpp
   void Sync();

@@ -50,11 +50,6 @@ class LevelDialogStackTest : public LevelTest {
     const auto& calls = Dialogs()->calls;
     return std::find(calls.begin(), calls.end(), call) != calls.end();
   }
-  void Tap(const std::string& button) {
-    Press(button);
-    Release(button);
-    Frame();
-  }
 };
 
 TEST_F(LevelDialogStackTest, StartOpensThePauseAndSelectTheFormPickerWhenAllowed) {

@@ -1,14 +1,7 @@
 #include "level_fixture.h"
 
-#include <unistd.h>
-
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/scene_loader.h"
-#include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "engine/platform/platform.h"
 #include "services/common/object_names.h"
 
 namespace level_test {
@@ -73,25 +66,6 @@ std::string LevelText(const std::string& extra, const std::string& planeChildren
 
 }  // namespace
 
-void LevelTest::SetUp() {
-  static int counter = 0;
-  dataDir_ = std::filesystem::temp_directory_path() /
-             ("cat_level_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-  std::filesystem::remove_all(dataDir_);
-  std::filesystem::create_directories(dataDir_);
-  eng::Platform::SetDataFolderOverride(dataDir_.string());
-  EngineTest::SetUp();
-  eng::Time::setTimeScale(1);
-  engine().GetSystem<eng::InputSystem>();
-}
-
-void LevelTest::TearDown() {
-  EngineTest::TearDown();
-  eng::Platform::SetDataFolderOverride("");
-  std::error_code ignored;
-  std::filesystem::remove_all(dataDir_, ignored);
-}
-
 void LevelTest::LoadLevel(const std::string& extraObjects, const std::function<void()>& beforeStart) {
   eng::SceneLoader::RegisterSceneText("small_island", LevelText(extraObjects, planeChildren));
   ASSERT_NE(eng::LoadScene("small_island"), nullptr);
@@ -104,28 +78,6 @@ void LevelTest::LoadLevel(const std::string& extraObjects, const std::function<v
   ASSERT_TRUE(level->hasStarted());
 }
 
-GlobalManager* LevelTest::Manager() const {
-  eng::GameObject* services = eng::Find(ObjectNames::kServices);
-  return services ? services->GetComponent<GlobalManager>() : nullptr;
-}
-
-std::string LevelTest::SaveFileText() const {
-  std::ifstream in(dataDir_ / "Tolv" / "qsv.grix");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-ModelSlots* LevelTest::Slots() const {
-  eng::GameObject* services = eng::Find(ObjectNames::kServices);
-  return services ? services->GetComponent<ModelSlots>() : nullptr;
-}
-
-ModelInput* LevelTest::Input() const {
-  eng::GameObject* services = eng::Find(ObjectNames::kServices);
-  return services ? services->GetComponent<ModelInput>() : nullptr;
-}
-
 void LevelTest::ChooseSlot() {
   eng::GameObject* services = eng::Find(ObjectNames::kServices);
   auto* slots = services->GetComponent<ModelSlots>();
@@ -135,29 +87,11 @@ void LevelTest::ChooseSlot() {
   slots->ChangeCurrentSlot(0);
 }
 
-bool LevelTest::FramesUntil(const std::function<bool()>& done, int maxFrames) {
-  for (int i = 0; i < maxFrames; ++i) {
-    if (done()) return true;
-    Frame();
-  }
-  return done();
-}
-
 bool LevelTest::FinishSwitch(int maxFrames) {
-  GlobalManager* manager = Manager();
-  if (!manager || !FramesUntil([manager] { return !manager->IsSwitching(); }, maxFrames)) return false;
-  Frame();  // the new scene's start steps
+  if (!WaitForSwitch(maxFrames)) return false;
   eng::GameObject* common = eng::Find(ObjectNames::kLevelCommon);
   level = common ? common->GetComponent<LevelController>() : nullptr;
   return true;
-}
-
-void LevelTest::Press(const std::string& button) {
-  engine().GetSystem<eng::InputSystem>().virtualButtons().Press(button);
-}
-
-void LevelTest::Release(const std::string& button) {
-  engine().GetSystem<eng::InputSystem>().virtualButtons().Release(button);
 }
 
 PlayerController* LevelTest::Hero() const {

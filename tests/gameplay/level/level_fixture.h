@@ -2,18 +2,16 @@
 // A small level built from a scene text for the level controller's tests:
 // a services object (scene manager, save store, input, slots, audio, icons),
 // the per-level models, the HUD panels, "50_plane", a floor, two checkpoints
-// and the shipped hero templates. Saves go to a scratch folder per test.
+// and the shipped hero templates, played by the shared game driver.
 // Extra objects can be added to the scene text; the camera is left out, so
 // the controller's camera steps are skipped (with their warnings).
-#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "engine/engine.h"
-#include "engine/input/input_system.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/player/player_controller.h"
-#include "support/engine_fixture.h"
+#include "support/game_driver.h"
 #include "ui/hud/panel_boss_lifebar.h"
 #include "ui/hud/panel_coins.h"
 #include "ui/hud/panel_player_ability.h"
@@ -21,45 +19,28 @@
 
 namespace level_test {
 
-class LevelTest : public eng::test::EngineTest {
+class LevelTest : public game_test::GameDriverTest {
  protected:
-  void SetUp() override;
-  void TearDown() override;
+  LevelTest() : GameDriverTest("cat_level") {}
 
   // Loads the test level; extraObjects is a comma-led list of scene objects
   // appended to the scene. beforeStart runs after the load and before the
   // first frame (the level's start steps run in that frame).
   void LoadLevel(const std::string& extraObjects = "", const std::function<void()>& beforeStart = {});
-  // The save file as it is on disk ("" before the first save).
-  std::string SaveFileText() const;
-  // The services object's scene manager, once the scene is loaded.
-  GlobalManager* Manager() const;
-  ModelSlots* Slots() const;
-  ModelInput* Input() const;
+  ModelSlots* Slots() const { return Service<ModelSlots>(); }
+  ModelInput* Input() const { return Service<ModelInput>(); }
   // Chooses slot 0, as new, before the level's start (as the menu would),
   // so that beforeStart can fill it.
   static void ChooseSlot();
-  // Frames until done() holds (checked before each frame); false when it
-  // did not within maxFrames.
-  bool FramesUntil(const std::function<bool()>& done, int maxFrames);
-  // Frames until the switch under way has ended and `level` is the level
+  // Waits for the switch under way to end; `level` is then the level
   // controller of the scene now running (null when that is not a level).
   bool FinishSwitch(int maxFrames = 600);
-
-  // Virtual buttons, delivered by the input service in the next frame.
-  void Press(const std::string& button);
-  void Release(const std::string& button);
-  // One frame, so that edges made before it are dispatched.
-  void Frame() { Frames(1); }
 
   LevelController* level = nullptr;
   PlayerController* Hero() const;
   // Objects put under "50_plane" by the next LoadLevel: a comma-separated
   // list of scene objects, as in a scene file.
   std::string planeChildren;
-
- private:
-  std::filesystem::path dataDir_;
 };
 
 // Scene text of a level rectangle-scaled hook: world scale 0.01 (mirrored

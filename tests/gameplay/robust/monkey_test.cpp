@@ -28,8 +28,6 @@ struct MonkeyCase {
   int frames;
 };
 
-void PrintTo(const MonkeyCase& c, std::ostream* os) { *os << c.scene << " seed " << c.seed; }
-
 int EnvOr(const char* name, int fallback) {
   const char* value = std::getenv(name);
   return value && *value ? std::atoi(value) : fallback;
@@ -58,12 +56,6 @@ TEST_P(MonkeyTest, RandomInputNeitherBreaksTheGameNorLogsAnError) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, MonkeyTest, ::testing::ValuesIn(ShippedScenes()),
                          [](const auto& info) { return info.param; });
-
-// Seeds that once found a fault, each played as far as the fault showed.
-class MonkeyRegressionTest : public ::testing::TestWithParam<MonkeyCase> {};
-
-TEST_P(MonkeyRegressionTest, SeedThatFoundAFaultStaysClean) { Play(GetParam()); }
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(MonkeyRegressionTest);
 
 }  // namespace
 }  // namespace robust_test

@@ -72,8 +72,8 @@ class BigIslandScenarioTest : public scenario_test::BossLevelScenarioTest {
   // Two "Jump" presses pass the refight's two lines.
   void TalkThrough() {
     ASSERT_TRUE(Speaker() && Speaker()->IsShown());
-    Tap("Jump");
-    Tap("Jump");
+    Hold("Jump", 1);
+    Hold("Jump", 1);
     ASSERT_FALSE(Speaker()->IsShown());
   }
   // Lowers the boss's life to one shot and shoots it down.

@@ -89,7 +89,7 @@ TEST_F(CavesScenarioTest, TheToadsLinesTypeOverTheBossThemeAndTwoJumpsStartTheFi
 
   // "Jump" goes to the second line, a second "Jump" closes the dialog, and
   // the toad acts at once.
-  Tap("Jump");
+  Hold("Jump", 1);
   EXPECT_TRUE(speaker->IsShown());
   EXPECT_EQ(speaker->currentPhrase, 2);
   EXPECT_NEAR(HeroAt().x, heroX, 1e-3f) << "a press does not reach the hero either";
@@ -118,13 +118,13 @@ TEST_F(CavesScenarioTest, TheHeroShootsTheToadDownAndTheWayOnOpens) {
   auto* enemy = boss->GetComponent<EnemyActionCommon>();
   ASSERT_NO_FATAL_FAILURE(ExpectTheFightOpened("toad_battle", *gateBack));
   // Through the toad's lines.
-  Tap("Fire");
-  Tap("Fire");
+  Hold("Fire", 1);
+  Hold("Fire", 1);
   ASSERT_FALSE(Speaker()->IsShown());
   EXPECT_TRUE(toad->IsActive());
   // Back out of the toad's reach, facing it.
   WalkLeftTo(4.5f);
-  Tap("Right");
+  Hold("Right", 1);
 
   // It leaves its first spot.
   ASSERT_TRUE(FramesUntil([&] { return toad->indexPos != 2; }, 600));
@@ -146,8 +146,8 @@ TEST_F(CavesScenarioTest, ALostFightRestartsAtTheArenasCheckpoint) {
   const int fullLife = eng::Find("boss_toad")->GetComponent<EnemyActionCommon>()->currentLifeCount;
   auto* manager = eng::Find(ObjectNames::kServices)->GetComponent<GlobalManager>();
   EXPECT_EQ(manager->GetCheckpoint(), "obj_checkpoint_arena") << "the way in touches it";
-  Tap("Jump");
-  Tap("Jump");
+  Hold("Jump", 1);
+  Hold("Jump", 1);
   ASSERT_FALSE(Speaker()->IsShown());
   level->TryChangeLifeCount(1 - level->Progress().playerLifeCount);
   Press("Right");

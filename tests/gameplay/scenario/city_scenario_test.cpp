@@ -55,9 +55,9 @@ TEST_F(CityScenarioTest, TheCowduckHopsBetweenItsSpotsShootsFallsAndTheWayOnOpen
   EXPECT_FALSE(cowduck->IsActive());
   EXPECT_EQ(cowduck->indexPos, 0);
   EXPECT_EQ(cowduck->FaceDirection(), 1) << "it looks into its square, away from the hero";
-  Tap("Jump");
+  Hold("Jump", 1);
   EXPECT_FALSE(cowduck->IsActive());
-  Tap("Jump");
+  Hold("Jump", 1);
   EXPECT_FALSE(speaker->IsShown());
   EXPECT_TRUE(cowduck->IsActive());
 

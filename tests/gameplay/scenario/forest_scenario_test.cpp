@@ -63,7 +63,7 @@ TEST_F(ForestScenarioTest, TheOldDuckFightsBetweenItsSpotsAndFallsToTheHerosShot
   for (int phrase = 1; phrase <= 4; ++phrase) {
     EXPECT_EQ(speaker->currentPhrase, phrase);
     EXPECT_FALSE(duck->IsActive()) << "idle during phrase " << phrase;
-    Tap("Jump");
+    Hold("Jump", 1);
   }
   EXPECT_FALSE(speaker->IsShown());
   EXPECT_TRUE(duck->IsActive());

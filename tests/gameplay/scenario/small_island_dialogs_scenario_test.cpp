@@ -69,22 +69,22 @@ TEST_F(SmallIslandDialogsTest, PauseResumeChooseTheArrowFormAndAskForTheLastChec
   Frames(10);
 
   // Pause and resume: time stops under the pause dialog and its backdrop.
-  Tap("Start");
+  Hold("Start", 1);
   EXPECT_EQ(eng::Time::timeScale(), 0);
   EXPECT_TRUE(List("dlg_pause")->IsShown());
-  Tap("Jump");  // "int_resume"
+  Hold("Jump", 1);  // "int_resume"
   EXPECT_EQ(eng::Time::timeScale(), 1);
   EXPECT_TRUE(stack->Stack().empty());
   EXPECT_EQ(Layers(), 2);
 
   // The form picker shows the unlocked arrow form; choosing it switches the
   // hero, who then walks on.
-  Tap("Select");
+  Hold("Select", 1);
   DialogCommon* picker = List("dlg_ability");
   ASSERT_TRUE(picker->IsShown());
   EXPECT_TRUE(picker->Rows()[1].Visible);
-  Tap("Down");
-  Tap("Jump");
+  Hold("Down", 1);
+  Hold("Jump", 1);
   EXPECT_EQ(level->GetActivePlayer(), level->GetAllPlayers()[1].get());
   EXPECT_EQ(eng::Time::timeScale(), 1);
   const float before = HeroX();
@@ -95,13 +95,13 @@ TEST_F(SmallIslandDialogsTest, PauseResumeChooseTheArrowFormAndAskForTheLastChec
 
   // The pause dialog's checkpoint row asks first; "int_yes" leaves for the
   // last checkpoint.
-  Tap("Start");
-  Tap("Down");
-  Tap("Jump");
+  Hold("Start", 1);
+  Hold("Down", 1);
+  Hold("Jump", 1);
   EXPECT_TRUE(List("dlg_sure")->IsShown());
   EXPECT_EQ(stack->Stack().size(), 2u);
-  Tap("Down");
-  Tap("Jump");
+  Hold("Down", 1);
+  Hold("Jump", 1);
   ASSERT_TRUE(Manager()->IsSwitching()) << "the level restarts";
 
   // The level reloads at the checkpoint reached, with only the bottom layer

@@ -94,7 +94,7 @@ TEST_F(SmallIslandEnemiesTest, TheShooterBouncesShotsWhileClosedAndDropsItsKit) 
   ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= -1.0f; }, 240)) << HeroAt().x;
   Release("Right");
   Frame();
-  Tap("Jump");
+  Hold("Jump", 1);
   ASSERT_TRUE(FramesUntilLanded(120)) << HeroAt().y;
   Press("Right");
   ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= -0.1f; }, 120)) << HeroAt().x;

@@ -1,64 +1,23 @@
 #pragma once
 // SmallIslandScenarioTest: the shipped small_island scene played headless,
 // started directly as in development, with the virtual buttons scripted from
-// the test and a save folder of its own.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
+// the test through the shared game driver.
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "engine/input/input_system.h"
-#include "engine/platform/platform.h"
 #include "gameplay/camera/camera_controller2.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/player/player_controller.h"
 #include "services/common/object_names.h"
-#include "services/scenes/global_manager.h"
-#include "support/engine_fixture.h"
-#include "support/file_text.h"
+#include "support/game_driver.h"
 
 namespace scenario_test {
 
-class SmallIslandScenarioTest : public eng::test::EngineTest {
+class SmallIslandScenarioTest : public game_test::GameDriverTest {
  protected:
-  void SetUp() override {
-    eng::Platform::SetDataFolderOverride(dataDir_.path());
-    EngineTest::SetUp();
-    eng::Time::setTimeScale(1);
-    // The gate scroll runs on the wall clock; here it advances with the frames.
-    engine().SetWallClock([this] { return clockMs_; });
-    engine().GetSystem<eng::InputSystem>();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    eng::Platform::SetDataFolderOverride("");
-  }
-
-  void Frame() {
-    clockMs_ += 1000.0 / 60.0;
-    engine().RunFrame(1.0f / 60.0f);
-  }
-  // Frames until done() holds; false when it did not within maxFrames.
-  bool FramesUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      Frame();
-    }
-    return done();
-  }
-  void Press(const char* button) { engine().GetSystem<eng::InputSystem>().virtualButtons().Press(button); }
-  void Release(const char* button) { engine().GetSystem<eng::InputSystem>().virtualButtons().Release(button); }
-  void Tap(const char* button) {
-    Press(button);
-    Frame();
-    Release(button);
-    Frame();
-  }
+  SmallIslandScenarioTest() : GameDriverTest("cat_small_island") {}
 
   // Loads the level, takes its controller and camera and lets it settle.
   void StartLevel(const char* scene) {
@@ -98,23 +57,21 @@ class SmallIslandScenarioTest : public eng::test::EngineTest {
     ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= 7.97f; }, 600)) << HeroAt().x;
     Release("Right");
     Frame();
-    Tap("Jump");
+    Hold("Jump", 1);
     ASSERT_TRUE(FramesUntil([&] { return Hero()->GetHungState(); }, 120)) << HeroAt().y;
     for (int i = 0; i < 10; ++i) Frame();
     Press("Right");
-    Tap("Jump");
+    Hold("Jump", 1);
     ASSERT_TRUE(FramesUntilLanded(120)) << HeroAt().y;
     Release("Right");
     for (int i = 0; i < 5; ++i) Frame();
   }
 
-  GlobalManager* Manager() const { return eng::Find(ObjectNames::kServices)->GetComponent<GlobalManager>(); }
-  // Frames until the scene switch in progress has ended, then one more; the
-  // new scene's level controller and camera are taken (null outside a
-  // level). False when the switch did not end.
+  // Waits for the scene switch in progress to end; the new scene's level
+  // controller and camera are taken (null outside a level). False when the
+  // switch did not end.
   bool FinishSwitch() {
-    if (!FramesUntil([this] { return !Manager()->IsSwitching(); }, 900)) return false;
-    Frame();
+    if (!WaitForSwitch(900)) return false;
     eng::GameObject* common = eng::Find(ObjectNames::kLevelCommon);
     level = common ? common->GetComponent<LevelController>() : nullptr;
     eng::GameObject* cam = eng::Find(ObjectNames::kCamera);
@@ -140,15 +97,8 @@ class SmallIslandScenarioTest : public eng::test::EngineTest {
     return out;
   }
 
-  // The save file as it is on disk.
-  std::string SaveFileText() const;
-
   LevelController* level = nullptr;
   CameraController2* camera = nullptr;
-
- private:
-  test_files::ScratchFolder dataDir_{"cat_small_island"};
-  double clockMs_ = 100000;
 };
 
 }  // namespace scenario_test

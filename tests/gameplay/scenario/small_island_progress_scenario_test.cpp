@@ -45,7 +45,7 @@ class SmallIslandProgressTest : public SmallIslandScenarioTest {
   // From block B's ground: hook_b_2, platform_b_1, the upward gate, block C.
   void ClimbIntoBlockC() {
     ASSERT_NO_FATAL_FAILURE(ClimbOntoPlatformB1());
-    Tap("Jump");
+    Hold("Jump", 1);
     ASSERT_TRUE(FramesUntil([&] { return camera->isGateScrolling(); }, 60)) << HeroAt().y;
     ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
     ASSERT_TRUE(FramesUntilLanded(120)) << HeroAt().y;
@@ -120,7 +120,7 @@ TEST_F(SmallIslandProgressTest, ACoinTheCheckpointADeathTheStoryBoxAndTheMap) {
 
   // The map's Jump leads back: the level-end exit stands where the box was.
   for (int i = 0; i < 10; ++i) Frame();
-  Tap("Jump");
+  Hold("Jump", 1);
   ASSERT_TRUE(FramesUntil([this] { return Manager()->IsSwitching(); }, 60));
   ASSERT_TRUE(FinishSwitch());
   ASSERT_NE(level, nullptr);

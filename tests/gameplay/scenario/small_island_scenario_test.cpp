@@ -58,7 +58,7 @@ TEST_F(SmallIslandScenarioTest, WalkJumpPassTheGateHangAndDrop) {
   Release("Right");
   Frame();
   EXPECT_FLOAT_EQ(Hero()->dirMove, 0);
-  Tap("Jump");
+  Hold("Jump", 1);
   ASSERT_TRUE(FramesUntil([&] { return Hero()->ownRB->velocity().y < 0; }, 60));
   ASSERT_TRUE(FramesUntil([&] { return Grounded() && Hero()->ownRB->velocity().y >= -0.01f; }, 120));
   for (int i = 0; i < 5; ++i) Frame();
@@ -87,7 +87,7 @@ TEST_F(SmallIslandScenarioTest, WalkJumpPassTheGateHangAndDrop) {
   ASSERT_TRUE(FramesUntil([&] { return Grounded(); }, 60));
 
   // Jump through the hook and catch it on the way down.
-  Tap("Jump");
+  Hold("Jump", 1);
   ASSERT_TRUE(FramesUntil([&] { return Hero()->GetHungState(); }, 120)) << HeroAt().y;
   eng::GameObject* hook = eng::Find("hook_b_1");
   EXPECT_EQ(HeroObject()->transform().parent(), hook);
@@ -102,7 +102,7 @@ TEST_F(SmallIslandScenarioTest, WalkJumpPassTheGateHangAndDrop) {
   // Down + Jump only drops: back under the plane and down to the ground.
   Press("Down");
   Frame();
-  Tap("Jump");
+  Hold("Jump", 1);
   Release("Down");
   EXPECT_FALSE(Hero()->GetHungState());
   EXPECT_EQ(HeroObject()->transform().parent(), eng::Find(ObjectNames::kLevelRoot));
@@ -122,14 +122,14 @@ TEST_F(SmallIslandScenarioTest, ClimbOverAHookAndAPlatformThroughTheUpwardGateIn
   ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= 7.97f; }, 600)) << HeroAt().x;
   Release("Right");
   Frame();
-  Tap("Jump");
+  Hold("Jump", 1);
   ASSERT_TRUE(FramesUntil([&] { return Hero()->GetHungState(); }, 120)) << HeroAt().y;
   EXPECT_EQ(level->GetObjHook(), eng::Find("hook_b_2"));
   for (int i = 0; i < 10; ++i) Frame();
 
   // A jump off the hook to the right lands on platform_b_1 (top at 1.6).
   Press("Right");
-  Tap("Jump");
+  Hold("Jump", 1);
   ASSERT_TRUE(FramesUntilLanded(120)) << HeroAt().y;
   Release("Right");
   for (int i = 0; i < 5; ++i) Frame();
@@ -139,7 +139,7 @@ TEST_F(SmallIslandScenarioTest, ClimbOverAHookAndAPlatformThroughTheUpwardGateIn
   // A jump from the platform passes the upward gate: the camera scrolls into
   // block C and the hero lands on platform_c_1 (top at 2.2), above the view's
   // lower edge.
-  Tap("Jump");
+  Hold("Jump", 1);
   ASSERT_TRUE(FramesUntil([&] { return camera->isGateScrolling(); }, 60)) << HeroAt().y;
   EXPECT_NE(eng::Find("content_c"), nullptr);
   ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
@@ -156,7 +156,7 @@ TEST_F(SmallIslandScenarioTest, ClimbOverAHookAndAPlatformThroughTheUpwardGateIn
   ASSERT_TRUE(FramesUntil([&] { return HeroAt().x <= 8.95f; }, 120)) << HeroAt().x;
   Release("Left");
   Frame();
-  Tap("Jump");
+  Hold("Jump", 1);
   ASSERT_TRUE(FramesUntil([&] { return Hero()->GetHungState(); }, 120)) << HeroAt().y;
   EXPECT_EQ(level->GetObjHook(), eng::Find("hook_c_1"));
 

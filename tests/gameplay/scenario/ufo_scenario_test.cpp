@@ -73,8 +73,8 @@ TEST_F(UfoScenarioTest, TheWhiteCatFightsBetweenItsSpotsFallsAndTheWayOnOpens) {
   EXPECT_FALSE(cat->IsActive());
   EXPECT_EQ(cat->FaceDirection(), -1) << "it starts on its right spot looking left";
   EXPECT_FLOAT_EQ(boss->transform().localPosition().x, kRightSpot);
-  Tap("Fire");
-  Tap("Fire");
+  Hold("Fire", 1);
+  Hold("Fire", 1);
   ASSERT_FALSE(speaker->IsShown());
   EXPECT_TRUE(cat->IsActive());
 
@@ -99,7 +99,7 @@ TEST_F(UfoScenarioTest, TheWhiteCatFightsBetweenItsSpotsFallsAndTheWayOnOpens) {
 
   // Shot down from the middle, turned toward it (its life lowered to keep
   // the fight short): the bar goes, the scheduler stops and the gate on shows.
-  Tap("Left");
+  Hold("Left", 1);
   enemy->currentLifeCount = 3;
   ASSERT_NO_FATAL_FAILURE(ExpectShotDown(*enemy, *cat, 3000));
   // Its kit is made where it stood and lies on the deck (top at y 0) like
@@ -124,8 +124,8 @@ TEST_F(UfoScenarioTest, ALostFightRestartsAtTheGatesCheckpoint) {
   ASSERT_TRUE(FramesUntil([] { return eng::Find("boss_whitecat") != nullptr; }, 30));
   const int fullLife = eng::Find("boss_whitecat")->GetComponent<EnemyActionCommon>()->currentLifeCount;
   EXPECT_EQ(Manager()->GetCheckpoint(), "obj_checkpoint_gate") << "the way in touches it";
-  Tap("Jump");
-  Tap("Jump");
+  Hold("Jump", 1);
+  Hold("Jump", 1);
   ASSERT_FALSE(Speaker()->IsShown());
   level->TryChangeLifeCount(1 - level->Progress().playerLifeCount);
   Press("Right");
@@ -150,8 +150,8 @@ TEST_F(UfoScenarioTest, OnceWonTheArenaStaysEmptyAndTheWayOutShows) {
   EnterTheArena();
   ASSERT_TRUE(FramesUntil([] { return eng::Find("boss_whitecat") != nullptr; }, 30));
   auto* enemy = eng::Find("boss_whitecat")->GetComponent<EnemyActionCommon>();
-  Tap("Fire");
-  Tap("Fire");
+  Hold("Fire", 1);
+  Hold("Fire", 1);
   enemy->currentLifeCount = 1;
   ASSERT_TRUE(FireUntil([&] { return enemy->isDead; }, 600));
   Press("Right");

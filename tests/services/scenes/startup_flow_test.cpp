@@ -110,7 +110,10 @@ TEST_F(StartupFlowTest, AFreshSlotGoesFromTheMenuThroughTheIntroToTheSmallIsland
 }
 
 TEST_F(StartupFlowTest, ExecutableStartsAtTheLogoAndRunsAFreshSlotToTheSmallIsland) {
-  const auto script = std::filesystem::path(__FILE__).parent_path() / "menu_slot_intro_run.txt";
+  // Found from the fixtures' folder, which is absolute: __FILE__ is relative
+  // to the build folder when ccache rewrites paths under its base folder.
+  const auto script =
+      std::filesystem::path(CAT_TEST_FIXTURES).parent_path() / "services" / "scenes" / "menu_slot_intro_run.txt";
   ASSERT_TRUE(std::filesystem::exists(script)) << script;
   const auto dataDir = SaveFile().parent_path().parent_path();
   std::string cmd = std::string(CAT_ISLANDS_EXE) + " --headless --frames 1000 --data-dir " + dataDir.string() +

@@ -127,9 +127,10 @@ TEST_F(SoundTableTest, ThemesByScene_SoundsById_ClipsLoadedOnce) {
 }
 
 // --- The shipped tables ---------------------------------------------------------
+// A table file that is missing fails its test: the game cannot run without it.
 
 TEST_F(TablesTest, ShippedTextTableReadsCleanly) {
-  if (!fs::exists(ContentTable::PathOf("texts", "strings"))) GTEST_SKIP() << "no content/texts/strings.json yet";
+  ASSERT_TRUE(fs::exists(ContentTable::PathOf("texts", "strings"))) << "content/texts/strings.json is missing";
   auto table = Strings::Load("strings");
   ASSERT_NE(table, nullptr);
   EXPECT_FALSE(table->allTexts.empty());
@@ -144,7 +145,7 @@ TEST_F(TablesTest, ShippedTextTableReadsCleanly) {
 }
 
 TEST_F(TablesTest, ShippedIconTableReadsCleanlyAndHasTheEmptyIcon) {
-  if (!fs::exists(ContentTable::PathOf("icons", "icons"))) GTEST_SKIP() << "no content/icons/icons.json";
+  ASSERT_TRUE(fs::exists(ContentTable::PathOf("icons", "icons"))) << "content/icons/icons.json is missing";
   auto table = Icons::Load("icons");
   ASSERT_NE(table, nullptr);
   std::set<std::string> names;
@@ -168,7 +169,7 @@ TEST_F(TablesTest, ShippedIconTableReadsCleanlyAndHasTheEmptyIcon) {
 }
 
 TEST_F(TablesTest, ShippedSoundTableReadsCleanly) {
-  if (!fs::exists(ContentTable::PathOf("sounds", "sounds"))) GTEST_SKIP() << "no content/sounds/sounds.json yet";
+  ASSERT_TRUE(fs::exists(ContentTable::PathOf("sounds", "sounds"))) << "content/sounds/sounds.json is missing";
   auto table = Sounds::Load("sounds");
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(log.Count(eng::LogLevel::Warning) + log.Count(eng::LogLevel::Error), 0)

@@ -1,14 +1,7 @@
 #include "speaker_fixture.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_loader.h"
-#include "engine/core/time.h"
-#include "engine/input/input_system.h"
-#include "engine/platform/platform.h"
 #include "services/audio/model_audio.h"
 #include "services/common/content_table.h"
 #include "services/common/object_names.h"
@@ -53,18 +46,9 @@ std::string SpeakerTest::SpeakerObject() {
                                          {"type": "Text", "resizeTextForBestFit": true}]}]}]})";
 }
 
-void SpeakerTest::SetUp() {
-  eng::Platform::SetDataFolderOverride(dataDir_.path());
-  EngineTest::SetUp();
-  eng::Time::setTimeScale(1);
-  engine().GetSystem<eng::InputSystem>();
-}
-
 void SpeakerTest::TearDown() {
-  EngineTest::TearDown();
+  GameDriverTest::TearDown();
   ContentTable::ClearRegisteredTexts();
-  eng::Time::setTimeScale(1);
-  eng::Platform::SetDataFolderOverride("");
 }
 
 void SpeakerTest::LoadScene(const std::string& runningScene, const std::string& phrases,
@@ -74,8 +58,7 @@ void SpeakerTest::LoadScene(const std::string& runningScene, const std::string& 
       "children": [)" + SpeakerObject() + (canvasChildren.empty() ? "" : ", " + canvasChildren) + "]}";
   eng::SceneLoader::RegisterSceneText(runningScene, R"({"objects": [)" + objects + "]}");
   ASSERT_NE(eng::LoadScene(runningScene), nullptr);
-  auto* manager = eng::Find(ObjectNames::kServices)->GetComponent<GlobalManager>();
-  manager->nextScene = *MainConsts::TryParse<MainConsts::LevelNames>(runningScene);
+  Manager()->nextScene = *MainConsts::TryParse<MainConsts::LevelNames>(runningScene);
   Frame();
 }
 
@@ -84,21 +67,12 @@ void SpeakerTest::LoadContentScene(const std::string& scene) {
   Frame();
 }
 
-void SpeakerTest::Tap(const std::string& button) {
-  auto& buttons = engine().GetSystem<eng::InputSystem>().virtualButtons();
-  buttons.Press(button);
-  buttons.Release(button);
-  Frame();
-}
-
 DlgCharacter* SpeakerTest::Speaker() const {
   return eng::Find("dlg_character")->GetComponent<DlgCharacter>();
 }
 
-ModelInput* SpeakerTest::Input() const { return eng::Find(ObjectNames::kServices)->GetComponent<ModelInput>(); }
-
 bool SpeakerTest::LetterSoundPlaying() const {
-  auto* audio = eng::Find(ObjectNames::kServices)->GetComponent<ModelAudio>();
+  auto* audio = Service<ModelAudio>();
   return audio->audSubTheme && audio->audSubTheme->isPlaying();
 }
 

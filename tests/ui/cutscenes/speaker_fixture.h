@@ -7,15 +7,14 @@
 
 #include "engine/core/world.h"
 #include "services/input/model_input.h"
-#include "support/engine_fixture.h"
-#include "support/file_text.h"
+#include "support/game_driver.h"
 #include "ui/dialogs/dlg_character.h"
 
 namespace speaker_test {
 
-class SpeakerTest : public eng::test::EngineTest {
+class SpeakerTest : public game_test::GameDriverTest {
  protected:
-  void SetUp() override;
+  SpeakerTest() : GameDriverTest("cat_speaker") {}
   void TearDown() override;
 
   // Registers the phrase table (JSON list of {"id", "en", "zn"} entries as
@@ -27,20 +26,14 @@ class SpeakerTest : public eng::test::EngineTest {
   // Loads a shipped scene from content/ and runs its first frame.
   void LoadContentScene(const std::string& scene);
 
-  void Tap(const std::string& button);
-  void Frame() { Frames(1); }
-
   DlgCharacter* Speaker() const;
-  ModelInput* Input() const;
+  ModelInput* Input() const { return Service<ModelInput>(); }
   bool LetterSoundPlaying() const;
   std::string Message() const { return Speaker()->txtMessage->text; }
 
   static std::string PhraseEntry(const std::string& id, const std::string& en, const std::string& zn = "");
   // The speaker panel as a child list entry of a canvas named "canvas".
   static std::string SpeakerObject();
-
- private:
-  test_files::ScratchFolder dataDir_{"cat_speaker"};
 };
 
 }  // namespace speaker_test

@@ -1,15 +1,10 @@
 #include "dialog_fixture.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <utility>
 
 #include "engine/core/scene_loader.h"
 #include "engine/core/time.h"
-#include "engine/input/input_system.h"
-#include "engine/platform/platform.h"
 #include "engine/ui/canvas_group.h"
 #include "services/common/object_names.h"
 #include "services/models/model_slots.h"
@@ -140,36 +135,9 @@ std::string SceneText(const SceneOptions& options) {
 
 }  // namespace
 
-void DialogTest::SetUp() {
-  eng::Platform::SetDataFolderOverride(dataDir_.path());
-  EngineTest::SetUp();
-  eng::Time::setTimeScale(1);
-  engine().GetSystem<eng::InputSystem>();
-}
-
-void DialogTest::TearDown() {
-  EngineTest::TearDown();
-  eng::Time::setTimeScale(1);
-  eng::Platform::SetDataFolderOverride("");
-}
-
 void DialogTest::LoadScene(const SceneOptions& options) {
   eng::SceneLoader::RegisterSceneText(options.runningScene, SceneText(options));
   ASSERT_NE(eng::LoadScene(options.runningScene), nullptr);
-  Frame();
-}
-
-void DialogTest::Press(const std::string& button) {
-  engine().GetSystem<eng::InputSystem>().virtualButtons().Press(button);
-}
-
-void DialogTest::Release(const std::string& button) {
-  engine().GetSystem<eng::InputSystem>().virtualButtons().Release(button);
-}
-
-void DialogTest::Tap(const std::string& button) {
-  Press(button);
-  Release(button);
   Frame();
 }
 
@@ -178,7 +146,7 @@ FakeLevelLink* DialogTest::Level() const { return Dialog<FakeLevelLink>("obj_com
 DialogCommon* DialogTest::List(const std::string& dialogName) const { return Dialog<DialogCommon>(dialogName); }
 
 int DialogTest::InputLayers() const {
-  auto* input = Dialog<ModelInput>(ObjectNames::kServices);
+  auto* input = Service<ModelInput>();
   return input ? input->LayerCount() : -1;
 }
 

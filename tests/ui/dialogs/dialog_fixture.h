@@ -14,8 +14,7 @@
 #include "engine/core/world.h"
 #include "engine/core/reflect.h"
 #include "gameplay/level/dialog_level_link.h"
-#include "support/engine_fixture.h"
-#include "support/file_text.h"
+#include "support/game_driver.h"
 #include "ui/dialogs/dialog_common.h"
 #include "ui/dialogs/queue_dialog_controller.h"
 
@@ -65,20 +64,12 @@ struct SceneOptions {
   bool menu = false;
 };
 
-class DialogTest : public eng::test::EngineTest {
+class DialogTest : public game_test::GameDriverTest {
  protected:
-  void SetUp() override;
-  void TearDown() override;
+  DialogTest() : GameDriverTest("cat_dialogs") {}
 
   // Loads the scene and runs its first frame (every start step).
   void LoadScene(const SceneOptions& options = {});
-
-  void Press(const std::string& button);
-  void Release(const std::string& button);
-  // Press and release within one frame; the input service sees both in the
-  // next, which Tap also runs.
-  void Tap(const std::string& button);
-  void Frame() { Frames(1); }
 
   QueueDialogController* Stack() const;
   FakeLevelLink* Level() const;
@@ -99,8 +90,6 @@ class DialogTest : public eng::test::EngineTest {
   int SoundCount(const std::string& id) const;
   std::vector<size_t> LinesWith(const std::string& text) const;
 
- private:
-  test_files::ScratchFolder dataDir_{"cat_dialogs"};
 };
 
 }  // namespace dialog_test

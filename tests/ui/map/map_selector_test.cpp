@@ -91,7 +91,6 @@ class MapTest : public DialogTest {
     Frame();
   }
   MapSelector* Map() const { return Dialog<MapSelector>("obj_map"); }
-  GlobalManager* Manager() const { return Dialog<GlobalManager>("global_manager"); }
   float MarkerX() const {
     return eng::Find("marker")->GetComponent<eng::RectTransform>()->anchoredPosition.x;
   }

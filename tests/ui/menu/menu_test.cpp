@@ -41,9 +41,8 @@ class MenuTest : public DialogTest {
   }
   MenuController* Menu() const { return Dialog<MenuController>("main_list"); }
   DlgSlots* Slots() const { return Dialog<DlgSlots>("dlg_slots"); }
-  ModelInput* Input() const { return Dialog<ModelInput>("global_manager"); }
-  GlobalManager* Manager() const { return Dialog<GlobalManager>("global_manager"); }
-  ModelSlots* SlotModel() const { return Dialog<ModelSlots>("global_manager"); }
+  ModelInput* Input() const { return Service<ModelInput>(); }
+  ModelSlots* SlotModel() const { return Service<ModelSlots>(); }
   std::string RowLabel(const std::string& dialog, int row) const {
     eng::GameObject* o = List(dialog)->GetObjRaws()[row].get();
     return o->transform().Find("name_row")->GetComponent<eng::Text>()->text;
