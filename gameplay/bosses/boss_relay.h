@@ -24,7 +24,7 @@ class BossRelay : public eng::Component {
     if (Boss* boss = controller.get()) return boss;
     if (!warned_) {
       warned_ = true;
-      eng::Log::Warning(typeInfo().name + " \"" + gameObject()->name() + "\": no controller; its clip events are skipped");
+      eng::Log::Warning(eng::TypeNameOf(*this) + " \"" + gameObject()->name() + "\": no controller; its clip events are skipped");
     }
     return nullptr;
   }

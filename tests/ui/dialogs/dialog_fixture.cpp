@@ -8,6 +8,7 @@
 
 #include "engine/core/scene_loader.h"
 #include "engine/core/time.h"
+#include "engine/core/type_builder.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/canvas_group.h"
