@@ -3,7 +3,6 @@
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/events.h"
-#include "engine/core/fields.h"
 #include "engine/core/files.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"

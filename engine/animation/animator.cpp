@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/type_builder.h"
 #include "engine/core/visual.h"
 #include "engine/core/world.h"
 

@@ -1,6 +1,7 @@
 #include "engine/animation/clip_event_logger.h"
 
 #include "engine/core/log.h"
+#include "engine/core/type_builder.h"
 
 namespace eng {
 

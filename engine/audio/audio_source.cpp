@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio_system.h"
+#include "engine/core/type_builder.h"
 
 namespace eng {
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/core/scheduler.h"
+#include "engine/core/type_info.h"
 
 namespace eng {
 

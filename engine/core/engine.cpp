@@ -10,6 +10,7 @@
 #include "engine/core/reflect.h"
 #include "engine/core/scene_set.h"
 #include "engine/core/scheduler.h"
+#include "engine/core/type_info.h"
 
 namespace eng {
 

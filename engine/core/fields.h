@@ -22,14 +22,12 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/load_error.h"
 #include "engine/core/math.h"
 #include "engine/core/reflect.h"
+#include "engine/core/type_builder.h"
 
 namespace eng {
-
-struct LoadError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 // What codecs need while a file is read. Created by the scene loader.
 class LoadContext {
@@ -49,16 +47,7 @@ class CloneContext {
   virtual Object* Map(Object* original) = 0;
 };
 
-// Specialise to let an enum be written by name in files:
-//   template <> struct EnumNames<Abilitys> {
-//     static constexpr std::pair<Abilitys, const char*> values[] = {...};
-//   };
-template <class E>
-struct EnumNames;
-
-template <class E>
-concept NamedEnum = requires { EnumNames<E>::values; };
-
+// An enum is written by name when EnumNames<E> is specialised (reflect.h).
 template <class A>
 concept LoadableAsset = requires(const std::string& n) {
   { A::Load(n) } -> std::convertible_to<std::shared_ptr<A>>;

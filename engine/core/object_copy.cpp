@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/core/fields.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflect.h"
 

@@ -15,211 +15,60 @@
 //     float speed = 1;
 //     void Stop();
 //   };
-//   ENG_REGISTER_COMPONENT(Mover)   // in the .cpp
+//   ENG_REGISTER_COMPONENT(Mover)   // in the .cpp, after
+//                                   // #include "engine/core/type_builder.h"
 //
 // Describe is a template so that a subclass can call its base's Describe with
 // its own builder and inherit the base's fields and methods. A record (struct)
 // used as a field, or in a list field, declares Describe the same way.
-#include <functional>
-#include <map>
-#include <memory>
+//
+// This header is light on purpose: a component header needs only these
+// macros and declarations. The type's tables (and the JSON readers behind its
+// fields) are built in the one .cpp that defines typeInfo(), through
+// engine/core/type_builder.h.
 #include <string>
-#include <type_traits>
-#include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/call_arg.h"
 #include "engine/core/component.h"
 
 namespace eng {
 
-struct Routine;
-using Json = nlohmann::json;
-
-class LoadContext;
-class CloneContext;
-
-// How one field type is read from JSON and fixed up after a clone. The
-// primary template handles records with a Describe; the others are
-// specialised in fields.h.
-template <class V, class Enable = void>
-struct FieldCodec;
-
-template <class Owner>
-struct FieldInfo {
-  std::string name;
-  std::function<void(Owner&, const Json&, LoadContext&)> read;
-  std::function<void(const Owner& src, Owner& dst, CloneContext&)> copy;
-};
-
-struct MethodInfo {
-  std::string name;
-  std::function<void(Component&, const CallArg&)> call;  // plain method
-  std::function<Routine(Component&, const CallArg&)> routine;  // set for routines
-};
-
-// Field and method tables of one type. Owner is the component or record.
-template <class Owner>
-struct FieldTable {
-  std::vector<FieldInfo<Owner>> fields;
-  const FieldInfo<Owner>* Find(const std::string& name) const {
-    for (auto& f : fields)
-      if (f.name == name) return &f;
-    return nullptr;
-  }
-};
-
-struct TypeInfo {
-  std::string name;
-  std::function<std::shared_ptr<Component>()> create;
-  int executionOrder = 0;
-  FieldTable<Component> fields;
-  std::map<std::string, MethodInfo> methods;
-  const MethodInfo* FindMethod(const std::string& n) const {
-    auto it = methods.find(n);
-    return it == methods.end() ? nullptr : &it->second;
-  }
-};
-
+struct TypeInfo;
 template <class T>
-class TypeBuilder {
- public:
-  explicit TypeBuilder(TypeInfo* info, FieldTable<T>* record = nullptr) : info_(info), record_(record) {}
+class TypeBuilder;
 
-  template <class V, class C>
-  TypeBuilder& field(const std::string& name, V C::*member) {
-    auto read = [member](T& o, const Json& j, LoadContext& ctx) { FieldCodec<V>::Read(j, o.*member, ctx); };
-    auto copy = [member](const T& s, T& d, CloneContext& ctx) {
-      d.*member = s.*member;
-      FieldCodec<V>::Remap(d.*member, ctx);
-    };
-    if constexpr (!std::is_base_of_v<Component, T>) {
-      record_->fields.push_back({name, read, copy});
-    } else {
-      info_->fields.fields.push_back(
-          {name, [read](Component& o, const Json& j, LoadContext& c) { read(static_cast<T&>(o), j, c); },
-           [copy](const Component& s, Component& d, CloneContext& c) {
-             copy(static_cast<const T&>(s), static_cast<T&>(d), c);
-           }});
-    }
-    return *this;
-  }
+// Specialise to let an enum be written by name in files:
+//   template <> struct EnumNames<Abilitys> {
+//     static constexpr std::pair<Abilitys, const char*> values[] = {...};
+//   };
+template <class E>
+struct EnumNames;
 
-  template <class C>
-  TypeBuilder& method(const std::string& name, void (C::*fn)()) {
-    return addCall(name, [fn](Component& c, const CallArg&) { (static_cast<T&>(c).*fn)(); });
-  }
-  template <class C>
-  TypeBuilder& method(const std::string& name, void (C::*fn)(int)) {
-    return addCall(name, [fn](Component& c, const CallArg& a) { (static_cast<T&>(c).*fn)(CallArgToInt(a)); });
-  }
-  template <class C>
-  TypeBuilder& method(const std::string& name, void (C::*fn)(float)) {
-    return addCall(name, [fn](Component& c, const CallArg& a) { (static_cast<T&>(c).*fn)(CallArgToFloat(a)); });
-  }
-  template <class C>
-  TypeBuilder& method(const std::string& name, void (C::*fn)(std::string)) {
-    return addCall(name,
-                   [fn](Component& c, const CallArg& a) { (static_cast<T&>(c).*fn)(CallArgToString(a)); });
-  }
-  template <class C>
-  TypeBuilder& method(const std::string& name, void (C::*fn)(const std::string&)) {
-    return addCall(name,
-                   [fn](Component& c, const CallArg& a) { (static_cast<T&>(c).*fn)(CallArgToString(a)); });
-  }
-  template <class C>
-  TypeBuilder& method(const std::string& name, void (C::*fn)(GameObject*)) {
-    return addCall(name,
-                   [fn](Component& c, const CallArg& a) { (static_cast<T&>(c).*fn)(CallArgToObject(a)); });
-  }
-  // A routine started by name (StartCoroutine): a method returning Routine.
-  template <class C>
-  TypeBuilder& routine(const std::string& name, Routine (C::*fn)()) {
-    if (info_) {
-      MethodInfo m;
-      m.name = name;
-      m.routine = [fn](Component& c, const CallArg&) { return (static_cast<T&>(c).*fn)(); };
-      info_->methods[name] = std::move(m);
-    }
-    return *this;
-  }
-  // Start order among components: lower numbers start (and update) first.
-  TypeBuilder& executionOrder(int order) {
-    if (info_) info_->executionOrder = order;
-    return *this;
-  }
+template <class E>
+concept NamedEnum = requires { EnumNames<E>::values; };
 
- private:
-  TypeBuilder& addCall(const std::string& name, std::function<void(Component&, const CallArg&)> fn) {
-    if (info_) {
-      MethodInfo m;
-      m.name = name;
-      m.call = std::move(fn);
-      info_->methods[name] = std::move(m);
-    }
-    return *this;
-  }
-  TypeInfo* info_;
-  FieldTable<T>* record_;
-};
-
-template <class T>
-concept Describable = requires(TypeBuilder<T>& b) { T::Describe(b); };
-
-// The type information of component class T, built on first use.
-template <class T>
-const TypeInfo& TypeOf() {
-  static const TypeInfo info = [] {
-    TypeInfo i;
-    i.name = T::StaticTypeName();
-    if constexpr (!std::is_abstract_v<T>) i.create = [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); };
-    if constexpr (Describable<T>) {
-      TypeBuilder<T> b(&i);
-      T::Describe(b);
-    }
-    return i;
-  }();
-  return info;
-}
-
-// The field table of a plain record type, built on first use.
-template <class R>
-const FieldTable<R>& RecordFields() {
-  static const FieldTable<R> table = [] {
-    FieldTable<R> t;
-    TypeBuilder<R> b(nullptr, &t);
-    R::Describe(b);
-    return t;
-  }();
-  return table;
-}
-
-// Component types by name, for the scene loader.
-class TypeRegistry {
- public:
-  static void Register(const TypeInfo& info);
-  static const TypeInfo* Find(const std::string& name);
-};
-
-template <class T>
-struct ComponentRegistrar {
-  ComponentRegistrar() { TypeRegistry::Register(TypeOf<T>()); }
-};
+// The name c's type is registered under, for messages in code that does not
+// see TypeInfo.
+const std::string& TypeNameOf(const Component& c);
 
 }  // namespace eng
 
-// Inside a component class body: names the type for the registry.
-#define ENG_COMPONENT(Type)                                               \
- public:                                                                  \
-  static const char* StaticTypeName() { return #Type; }                   \
-  const ::eng::TypeInfo& typeInfo() const override { return ::eng::TypeOf<Type>(); } \
-                                                                          \
+// Inside a component class body: names the type for the registry and declares
+// typeInfo(), which ENG_REGISTER_COMPONENT or ENG_DEFINE_TYPE_INFO defines.
+#define ENG_COMPONENT(Type)                                 \
+ public:                                                    \
+  static const char* StaticTypeName() { return #Type; }     \
+  const ::eng::TypeInfo& typeInfo() const override;         \
+                                                            \
  private:
 
-// In exactly one .cpp per component type: makes it loadable by name.
-#define ENG_REGISTER_COMPONENT(Type) \
-  static const ::eng::ComponentRegistrar<Type> eng_registrar_##Type {}
+// In the .cpp of a component type that is never loaded by name (an abstract
+// base, a test double): defines its typeInfo() without registering it.
+#define ENG_DEFINE_TYPE_INFO(Type) \
+  const ::eng::TypeInfo& Type::typeInfo() const { return ::eng::TypeOf<Type>(); }
 
-// Field codecs are needed wherever a Describe is instantiated.
-#include "engine/core/fields.h"
+// In exactly one .cpp per component type: defines typeInfo() and makes the
+// type loadable by name.
+#define ENG_REGISTER_COMPONENT(Type) \
+  ENG_DEFINE_TYPE_INFO(Type)         \
+  static const ::eng::ComponentRegistrar<Type> eng_registrar_##Type {}

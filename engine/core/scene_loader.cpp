@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/content_files.h"
+#include "engine/core/fields.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/object_copy.h"

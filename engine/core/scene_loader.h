@@ -23,7 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/fields.h"
+#include "engine/core/game_object.h"
+#include "engine/core/load_error.h"
 
 namespace eng {
 

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/core/scene_set.h"
+#include "engine/core/type_info.h"
 #include "engine/core/world.h"
 
 namespace eng {

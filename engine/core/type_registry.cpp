@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
+#include "engine/core/type_info.h"
 
 namespace eng {
 
@@ -21,5 +22,7 @@ const TypeInfo* TypeRegistry::Find(const std::string& name) {
   auto it = Types().find(name);
   return it == Types().end() ? nullptr : it->second;
 }
+
+const std::string& TypeNameOf(const Component& c) { return c.typeInfo().name; }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/collider2d.h"
 
 namespace eng {

@@ -1,5 +1,7 @@
 #include "engine/physics/collider2d.h"
 
+#include "engine/core/type_builder.h"
+
 namespace eng {
 
 ENG_REGISTER_COMPONENT(EdgeCollider2D);

@@ -1,5 +1,6 @@
 #include "engine/physics/platform_effector2d.h"
 
+#include "engine/core/type_builder.h"
 #include "engine/physics/physics_world.h"
 
 namespace eng {

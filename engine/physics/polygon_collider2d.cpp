@@ -1,4 +1,5 @@
 #include "engine/physics/collider2d.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/detail/polygon_decompose.h"
 
 namespace eng {

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/physics_world.h"
 
 namespace eng {

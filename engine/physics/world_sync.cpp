@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/core/type_info.h"
 #include "engine/physics/detail/shape_builder.h"
 #include "engine/physics/detail/world_impl.h"
 #include "engine/physics/platform_effector2d.h"

@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/type_builder.h"
 #include "engine/core/world.h"
 #include "engine/render/render_system.h"
 

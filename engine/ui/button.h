@@ -14,7 +14,6 @@
 #include "engine/core/call_arg.h"
 #include "engine/core/component.h"
 #include "engine/core/events.h"
-#include "engine/core/fields.h"
 #include "engine/core/reflect.h"
 #include "engine/ui/graphic.h"
 

@@ -13,7 +13,6 @@
 // A Canvas inside another canvas is part of the outer one (its renderMode and
 // sortingOrder are not used); a disabled one hides its subtree.
 #include "engine/core/component.h"
-#include "engine/core/fields.h"
 #include "engine/core/reflect.h"
 
 namespace eng {

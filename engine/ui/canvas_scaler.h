@@ -6,7 +6,6 @@
 //    referenceResolution, scaled to the real screen. matchWidthOrHeight
 //    blends (on a log scale) between fitting the width (0) and the height (1).
 #include "engine/core/component.h"
-#include "engine/core/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/reflect.h"

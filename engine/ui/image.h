@@ -7,7 +7,7 @@
 // 1 top). The hit area is always the whole rect.
 #include <memory>
 
-#include "engine/core/fields.h"
+#include "engine/core/reflect.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 

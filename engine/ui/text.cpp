@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/type_builder.h"
+
 namespace eng {
 
 ENG_REGISTER_COMPONENT(Text);

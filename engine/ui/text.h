@@ -10,7 +10,7 @@
 // they end up at, so scaled canvases stay sharp.
 #include <string>
 
-#include "engine/core/fields.h"
+#include "engine/core/reflect.h"
 #include "engine/render/fonts.h"
 #include "engine/render/text_layout.h"
 #include "engine/ui/graphic.h"

@@ -22,7 +22,7 @@ class BossRelay : public eng::Component {
   // The boss, or null after the one warning.
   Boss* Controller() {
     if (Boss* boss = controller.get()) return boss;
-    warned_(typeInfo().name + " \"" + gameObject()->name() + "\": no controller; its clip events are skipped");
+    warned_(eng::TypeNameOf(*this) + " \"" + gameObject()->name() + "\": no controller; its clip events are skipped");
     return nullptr;
   }
 

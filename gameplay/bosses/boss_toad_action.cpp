@@ -1,6 +1,7 @@
 #include "gameplay/bosses/boss_toad_action.h"
 
 #include "engine/core/random.h"
+#include "engine/core/type_builder.h"
 #include "gameplay/bosses/boss_spots.h"
 #include "gameplay/enemies/enemy_level_link.h"
 

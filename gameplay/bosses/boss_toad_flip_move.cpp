@@ -1,5 +1,7 @@
 #include "gameplay/bosses/boss_toad_flip_move.h"
 
+#include "engine/core/type_builder.h"
+
 ENG_REGISTER_COMPONENT(BossToadFlipMove);
 
 void BossToadFlipMove::SetNewPos(int count) {

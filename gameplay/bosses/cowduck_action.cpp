@@ -1,5 +1,6 @@
 #include "gameplay/bosses/cowduck_action.h"
 
+#include "engine/core/type_builder.h"
 #include "gameplay/bosses/boss_spots.h"
 
 ENG_REGISTER_COMPONENT(CowduckAction);

@@ -1,5 +1,7 @@
 #include "gameplay/bosses/old_duck_action.h"
 
+#include "engine/core/type_builder.h"
+
 ENG_REGISTER_COMPONENT(OldDuckAction);
 
 void OldDuckAction::Start() {

@@ -1,5 +1,7 @@
 #include "gameplay/bosses/old_duck_flip_move.h"
 
+#include "engine/core/type_builder.h"
+
 ENG_REGISTER_COMPONENT(OldDuckFlipMove);
 
 void OldDuckFlipMove::Flip() {

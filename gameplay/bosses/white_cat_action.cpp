@@ -1,5 +1,7 @@
 #include "gameplay/bosses/white_cat_action.h"
 
+#include "engine/core/type_builder.h"
+
 ENG_REGISTER_COMPONENT(WhiteCatAction);
 
 void WhiteCatAction::Start() {

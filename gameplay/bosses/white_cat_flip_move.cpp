@@ -1,5 +1,7 @@
 #include "gameplay/bosses/white_cat_flip_move.h"
 
+#include "engine/core/type_builder.h"
+
 ENG_REGISTER_COMPONENT(WhiteCatFlipMove);
 
 void WhiteCatFlipMove::Flip() {

@@ -13,6 +13,7 @@
 // A border that is not set or has no BoxCollider2D is skipped with a
 // warning.
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/reflect.h"
 #include "gameplay/camera/camera_extents.h"

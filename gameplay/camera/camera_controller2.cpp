@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/core/type_builder.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "gameplay/camera/level_rect.h"

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/core/type_builder.h"
 #include "engine/core/world.h"
 #include "gameplay/camera/camera_controller2.h"
 #include "gameplay/camera/level_rect.h"

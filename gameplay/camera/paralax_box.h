@@ -12,6 +12,7 @@
 // A box whose start step found no camera, view block or rectangle sizes
 // never moves (warned at start).
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/reflect.h"
 #include "gameplay/camera/camera_order.h"

@@ -1,6 +1,7 @@
 #include "gameplay/core/spawn_object.h"
 
 #include "engine/core/log.h"
+#include "engine/core/type_builder.h"
 #include "engine/core/world.h"
 #include "gameplay/core/spawn_item_link.h"
 

@@ -1,6 +1,7 @@
 #include "gameplay/cutscenes/cat_scene_get_ability_controller.h"
 
 #include "engine/core/log.h"
+#include "engine/core/type_builder.h"
 #include "engine/core/world.h"
 #include "gameplay/player/player_controller.h"
 #include "services/common/object_names.h"

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/core/type_builder.h"
 #include "gameplay/core/spawn_object.h"
 #include "gameplay/encounters/fix_camera_common.h"
 

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/core/type_builder.h"
+
 ENG_REGISTER_COMPONENT(BossToadDialogBattle);
 ENG_REGISTER_COMPONENT(ToadDialogRefight);
 ENG_REGISTER_COMPONENT(CowduckDialogBattle);

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/type_builder.h"
 #include "services/common/object_names.h"
 #include "services/common/scene_lookup.h"
 

@@ -1,6 +1,7 @@
 #include "gameplay/encounters/megadog_dialog_battle.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/type_builder.h"
 #include "gameplay/enemies/enemy_action_common.h"
 
 ENG_REGISTER_COMPONENT(MegadogDialogBattle);

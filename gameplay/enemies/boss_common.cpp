@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/core/type_builder.h"
 #include "gameplay/enemies/enemy_level_link.h"
 
 ENG_REGISTER_COMPONENT(BossCommon);

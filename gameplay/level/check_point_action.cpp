@@ -1,5 +1,6 @@
 #include "gameplay/level/check_point_action.h"
 
+#include "engine/core/type_builder.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 #include "gameplay/level/level_controller.h"

@@ -1,5 +1,6 @@
 // LevelController: the start step, in its fixed order, and the few calls
 // that are the controller's own; everything else is passed to its parts.
+#include "engine/core/type_builder.h"
 #include "gameplay/level/level_controller.h"
 
 #include "engine/core/routine.h"

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/core/type_builder.h"
 #include "services/scenes/global_manager.h"
 #include "services/common/main_consts.h"
 #include "services/models/model_slots.h"

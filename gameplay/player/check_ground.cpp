@@ -1,6 +1,7 @@
 #include "gameplay/player/check_ground.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/type_builder.h"
 #include "services/common/object_names.h"
 
 ENG_REGISTER_COMPONENT(CheckGround);

@@ -1,6 +1,7 @@
 #include "gameplay/player/player_duck_use.h"
 
 #include "engine/core/log.h"
+#include "engine/core/type_builder.h"
 
 ENG_REGISTER_COMPONENT(PlayerDuckUse);
 

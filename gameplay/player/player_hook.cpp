@@ -1,6 +1,7 @@
 #include "gameplay/player/player_hook.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/type_builder.h"
 #include "gameplay/player/sensor_box.h"
 #include "services/common/object_names.h"
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/type_builder.h"
 #include "engine/core/world.h"
 
 ENG_REGISTER_COMPONENT(BulletAction);

@@ -1,6 +1,7 @@
 #include "gameplay/projectiles/bullet_bomb_action.h"
 
 #include "engine/core/log.h"
+#include "engine/core/type_builder.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"

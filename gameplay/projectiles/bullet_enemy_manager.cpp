@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/type_builder.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody2d.h"
 #include "gameplay/camera/camera_controller2.h"

@@ -1,6 +1,7 @@
 #include "gameplay/projectiles/bullet_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/type_builder.h"
 #include "engine/core/world.h"
 #include "gameplay/projectiles/bullet_action.h"
 #include "services/common/object_names.h"

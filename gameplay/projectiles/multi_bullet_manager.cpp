@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/type_builder.h"
 
 ENG_REGISTER_COMPONENT(MultiBulletManager);
 

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/type_builder.h"
 #include "engine/core/world.h"
 
 ENG_REGISTER_COMPONENT(RandomSprite);

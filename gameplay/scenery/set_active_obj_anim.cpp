@@ -1,6 +1,7 @@
 #include "gameplay/scenery/set_active_obj_anim.h"
 
 #include "engine/core/log.h"
+#include "engine/core/type_builder.h"
 
 ENG_REGISTER_COMPONENT(SetActiveObjAnim);
 

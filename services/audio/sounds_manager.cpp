@@ -1,5 +1,7 @@
 #include "services/audio/sounds_manager.h"
 
+#include "engine/core/type_builder.h"
+
 ENG_REGISTER_COMPONENT(SoundsManager);
 
 std::shared_ptr<eng::AudioClip> SoundsManager::GetTheme(MainConsts::LevelNames scene) const {

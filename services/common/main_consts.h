@@ -15,7 +15,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/fields.h"
+#include "engine/core/reflect.h"
 
 namespace MainConsts {
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/type_builder.h"
 
 ENG_REGISTER_COMPONENT(ModelAbility);
 

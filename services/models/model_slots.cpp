@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/type_builder.h"
 #include "engine/core/world.h"
 #include "services/common/object_names.h"
 

@@ -1,4 +1,5 @@
 #include "services/save/save_records.h"
+#include "services/save/save_records_json.h"
 
 #include <limits>
 #include <type_traits>

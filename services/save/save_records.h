@@ -1,6 +1,7 @@
 #pragma once
 // The save document: every user setting and the save slots, as plain
-// records, and their JSON form.
+// records, and their JSON form (the JSON values of single records are in
+// save_records_json.h).
 //
 // Lists are shared: copying a record copies its numbers and texts, while its
 // lists stay the same list objects (the slot model hands out a slot's lists
@@ -19,8 +20,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "services/common/main_consts.h"
 
@@ -96,8 +95,5 @@ std::string ToJsonText(const LevelData& document);
 // records do not know are ignored. Throws SaveFormatError for text that is
 // not JSON or holds a member of the wrong kind.
 LevelData FromJsonText(const std::string& text);
-
-nlohmann::ordered_json ToJson(const AllSettings& settings);
-nlohmann::ordered_json ToJson(const SlotConfig& slot);
 
 }  // namespace SaveRecords

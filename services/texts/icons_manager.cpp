@@ -1,5 +1,7 @@
 #include "services/texts/icons_manager.h"
 
+#include "engine/core/type_builder.h"
+
 ENG_REGISTER_COMPONENT(IconsManager);
 
 std::shared_ptr<eng::Sprite> IconsManager::GetSprite(const std::string& name) const {

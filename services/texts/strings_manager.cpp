@@ -1,6 +1,7 @@
 #include "services/texts/strings_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/type_builder.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 

@@ -1,5 +1,7 @@
 #include "ui/cutscenes/intro_controller.h"
 
+#include "engine/core/type_builder.h"
+
 ENG_REGISTER_COMPONENT(IntroController);
 
 void IntroController::Start() {

@@ -1,5 +1,6 @@
 #include "ui/cutscenes/outro_controller.h"
 
+#include "engine/core/type_builder.h"
 #include "services/common/object_names.h"
 #include "services/common/scene_lookup.h"
 

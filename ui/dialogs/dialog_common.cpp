@@ -1,4 +1,5 @@
 // DialogCommon: rows, marker, handler layer, show and hide, clicks and labels.
+#include "engine/core/type_builder.h"
 #include "ui/dialogs/dialog_common.h"
 
 #include "engine/core/log.h"

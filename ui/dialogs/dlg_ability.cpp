@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/type_builder.h"
 #include "services/common/object_names.h"
 #include "services/common/scene_lookup.h"
 #include "ui/dialogs/control_buttons.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/type_builder.h"
 #include "services/common/main_consts.h"
 #include "services/common/object_names.h"
 #include "services/common/scene_lookup.h"

@@ -1,6 +1,7 @@
 #include "ui/dialogs/dlg_pause.h"
 
 #include "engine/core/log.h"
+#include "engine/core/type_builder.h"
 #include "services/common/object_names.h"
 #include "services/common/scene_lookup.h"
 #include "services/input/handler_layer.h"

@@ -1,5 +1,6 @@
 #include "ui/dialogs/dlg_settings.h"
 
+#include "engine/core/type_builder.h"
 #include "services/common/scene_lookup.h"
 #include "services/input/handler_layer.h"
 

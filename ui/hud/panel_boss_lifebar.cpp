@@ -1,6 +1,7 @@
 #include "ui/hud/panel_boss_lifebar.h"
 
 #include "engine/core/log.h"
+#include "engine/core/type_builder.h"
 #include "services/common/object_names.h"
 #include "services/common/scene_lookup.h"
 #include "ui/hud/hud_bar.h"

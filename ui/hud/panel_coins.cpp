@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/type_builder.h"
 #include "services/common/main_consts.h"
 
 ENG_REGISTER_COMPONENT(PanelCoins);

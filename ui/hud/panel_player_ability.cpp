@@ -1,6 +1,7 @@
 #include "ui/hud/panel_player_ability.h"
 
 #include "engine/core/log.h"
+#include "engine/core/type_builder.h"
 #include "services/common/main_consts.h"
 #include "services/common/object_names.h"
 #include "services/common/scene_lookup.h"

@@ -1,6 +1,7 @@
 #include "ui/hud/panel_player_lifebar.h"
 
 #include "engine/core/log.h"
+#include "engine/core/type_builder.h"
 #include "ui/hud/hud_bar.h"
 
 ENG_REGISTER_COMPONENT(PanelPlayerLifebar);

@@ -1,6 +1,7 @@
 #include "ui/menu/dlg_slots.h"
 
 #include "engine/core/log.h"
+#include "engine/core/type_builder.h"
 #include "engine/core/world.h"
 #include "services/common/object_names.h"
 #include "services/common/scene_lookup.h"

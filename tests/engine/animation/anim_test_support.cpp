@@ -1,5 +1,7 @@
 #include "anim_test_support.h"
 
+#include "engine/core/type_builder.h"
+
 namespace eng::test {
 
 std::vector<std::string>& AnimEventRecorder::Calls() {

@@ -1,5 +1,7 @@
 #include "core_probe.h"
 
+#include "engine/core/type_builder.h"
+
 namespace eng::test {
 
 std::vector<std::string>& Journal() {

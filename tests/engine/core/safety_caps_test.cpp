@@ -4,6 +4,7 @@
 // runs in the next frame.
 #include <gtest/gtest.h>
 
+#include "engine/core/type_builder.h"
 #include "engine/core/world.h"
 #include "support/engine_fixture.h"
 

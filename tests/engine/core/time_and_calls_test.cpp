@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core_probe.h"
+#include "engine/core/type_builder.h"
 #include "support/engine_fixture.h"
 
 namespace eng::test {
@@ -103,6 +104,7 @@ class Listener : public Component {
   }
   void Other(int v) { seen.push_back(-v); }
 };
+ENG_DEFINE_TYPE_INFO(Listener)
 
 TEST_F(TimeAndCallsTest, EventRaisesOverASnapshotAndUnsubscribesTheLastEqualEntry) {
   Event<int> ev;

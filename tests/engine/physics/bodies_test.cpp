@@ -1,6 +1,7 @@
 // Rigidbody2D: forces, impulses, mass, body types, transform sync.
 #include <gtest/gtest.h>
 
+#include "engine/core/type_builder.h"
 #include "physics_probe.h"
 
 namespace eng::test {

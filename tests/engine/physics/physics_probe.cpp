@@ -1,5 +1,7 @@
 #include "physics_probe.h"
 
+#include "engine/core/type_builder.h"
+
 namespace eng::test {
 
 std::vector<std::string>& PhysicsJournal() {

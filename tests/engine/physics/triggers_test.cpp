@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/type_builder.h"
 #include "physics_probe.h"
 
 namespace eng::test {

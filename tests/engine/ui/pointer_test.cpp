@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/type_builder.h"
 #include "engine/input/input_system.h"
 #include "engine/render/camera.h"
 #include "tests/engine/ui/ui_test_scene.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/core/type_builder.h"
 #include "gameplay/enemies/boss_common.h"
 #include "gameplay/enemies/enemy_fixture.h"
 
@@ -41,6 +42,7 @@ class RecordingBoss : public BossCommon {
   std::vector<Run> runs;
   int step = 0;
 };
+ENG_DEFINE_TYPE_INFO(RecordingBoss)
 
 class SchedulerTest : public enemy_test::EnemyTest {
  protected:

@@ -1,5 +1,6 @@
 #include "camera_fixture.h"
 
+#include "engine/core/type_builder.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "services/common/object_names.h"

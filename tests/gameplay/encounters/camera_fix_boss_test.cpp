@@ -10,6 +10,7 @@
 
 #include "encounter_fixture.h"
 #include "engine/core/scene_loader.h"
+#include "engine/core/type_builder.h"
 #include "engine/core/world.h"
 #include "gameplay/core/spawn_object.h"
 #include "gameplay/encounters/camera_fix_boss.h"
@@ -27,6 +28,7 @@ class RecordingScene : public FixCameraCommon {
   void ShowCatScene() override { steps.push_back("cat_scene"); }
   std::vector<std::string> steps;
 };
+ENG_DEFINE_TYPE_INFO(RecordingScene)
 
 constexpr float kTriggerX = 2.3f;
 

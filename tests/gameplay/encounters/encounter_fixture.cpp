@@ -1,11 +1,14 @@
 #include "encounter_fixture.h"
 
+#include "engine/core/type_builder.h"
 #include "engine/core/world.h"
 #include "services/common/object_names.h"
 
 namespace encounter_test {
 
 ENG_REGISTER_COMPONENT(FixtureBoss);
+ENG_DEFINE_TYPE_INFO(RecordingMusicLevel)
+ENG_DEFINE_TYPE_INFO(RecordingDialogs)
 
 void EncounterTest::SetUp() {
   BossTest::SetUp();

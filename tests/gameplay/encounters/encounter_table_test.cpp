@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "encounter_fixture.h"
+#include "engine/core/type_info.h"
 #include "gameplay/bosses/boss_toad_action.h"
 #include "gameplay/encounters/dialog_encounters.h"
 #include "gameplay/encounters/fix_camera_common.h"

@@ -5,12 +5,15 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/core/scene_loader.h"
 #include "engine/core/time.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "gameplay/core/element_value.h"
 #include "services/common/object_names.h"
 
 namespace enemy_test {
+
+ENG_DEFINE_TYPE_INFO(RecordingLevel)
 
 int RecordingLevel::Count(const std::string& line) const {
   return static_cast<int>(std::count(calls.begin(), calls.end(), line));

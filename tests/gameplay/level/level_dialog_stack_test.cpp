@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/type_builder.h"
 #include "engine/core/world.h"
 #include "gameplay/core/dialog_stack_link.h"
 #include "level_fixture.h"

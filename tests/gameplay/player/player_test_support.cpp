@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator_controller.h"
 #include "engine/core/time.h"
+#include "engine/core/type_builder.h"
 #include "engine/core/world.h"
 #include "services/audio/model_audio.h"
 #include "services/common/object_names.h"

@@ -1,5 +1,6 @@
 // The hero's gun: where a shot starts and goes for either facing, and the
 // calls its clip events hand on to the hero.
+#include "engine/core/type_builder.h"
 #include "gameplay/projectiles/bullet_manager.h"
 
 #include "projectile_fixture.h"

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/core/type_builder.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/platform.h"

@@ -7,6 +7,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
+#include "engine/core/type_builder.h"
 #include "engine/core/world.h"
 #include "gameplay/scenery/delay_start_anim.h"
 #include "gameplay/scenery/hero_release_link.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/type_builder.h"
 #include "engine/core/world.h"
 #include "gameplay/scenery/animation_events.h"
 #include "support/engine_fixture.h"

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "services/models/model_slots.h"
+#include "services/save/save_records_json.h"
 #include "slots_test_support.h"
 
 using namespace slots_test;

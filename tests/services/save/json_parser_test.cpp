@@ -9,6 +9,7 @@
 #include "services/save/crypting.h"
 #include "services/save/json_parser.h"
 #include "services/input/model_input.h"
+#include "services/save/save_records_json.h"
 
 using namespace services_test;
 using eng::LogLevel;

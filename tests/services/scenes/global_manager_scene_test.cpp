@@ -8,6 +8,7 @@
 #include <vector>
 #include <stdlib.h>
 
+#include "engine/core/type_builder.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/platform.h"

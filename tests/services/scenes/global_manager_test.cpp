@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/reflect.h"
+#include "engine/core/type_builder.h"
 #include "scene_flow_fixture.h"
 #include "services/save/json_parser.h"
 

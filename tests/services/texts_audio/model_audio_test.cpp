@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_backend.h"
+#include "engine/core/type_builder.h"
 #include "services/audio/model_audio.h"
 #include "services/common/object_names.h"
 #include "services/input/model_input.h"

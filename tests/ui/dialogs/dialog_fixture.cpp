@@ -5,6 +5,7 @@
 
 #include "engine/core/scene_loader.h"
 #include "engine/core/time.h"
+#include "engine/core/type_builder.h"
 #include "engine/ui/canvas_group.h"
 #include "services/common/object_names.h"
 #include "services/models/model_slots.h"

@@ -6,6 +6,7 @@
 
 #include "../dialogs/dialog_fixture.h"
 #include "engine/core/scene_loader.h"
+#include "engine/core/type_builder.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "services/models/model_slots.h"
