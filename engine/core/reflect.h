@@ -31,6 +31,7 @@
 
 #include "engine/core/call_arg.h"
 #include "engine/core/component.h"
+#include "engine/core/method_key.h"
 
 namespace eng {
 
@@ -55,6 +56,7 @@ struct FieldInfo {
 
 struct MethodInfo {
   std::string name;
+  MethodKey key;  // the member pointer registered, so typed delayed calls find it
   std::function<void(Component&, const CallArg&)> call;  // plain method
   std::function<Routine(Component&, const CallArg&)> routine;  // set for routines
 };
@@ -108,29 +110,32 @@ class TypeBuilder {
 
   template <class C>
   TypeBuilder& method(const std::string& name, void (C::*fn)()) {
-    return addCall(name, [fn](Component& c, const CallArg&) { (static_cast<T&>(c).*fn)(); });
+    return addCall(name, MethodKey::Of(fn),
+                   [fn](Component& c, const CallArg&) { (static_cast<T&>(c).*fn)(); });
   }
   template <class C>
   TypeBuilder& method(const std::string& name, void (C::*fn)(int)) {
-    return addCall(name, [fn](Component& c, const CallArg& a) { (static_cast<T&>(c).*fn)(CallArgToInt(a)); });
+    return addCall(name, MethodKey::Of(fn),
+                   [fn](Component& c, const CallArg& a) { (static_cast<T&>(c).*fn)(CallArgToInt(a)); });
   }
   template <class C>
   TypeBuilder& method(const std::string& name, void (C::*fn)(float)) {
-    return addCall(name, [fn](Component& c, const CallArg& a) { (static_cast<T&>(c).*fn)(CallArgToFloat(a)); });
+    return addCall(name, MethodKey::Of(fn),
+                   [fn](Component& c, const CallArg& a) { (static_cast<T&>(c).*fn)(CallArgToFloat(a)); });
   }
   template <class C>
   TypeBuilder& method(const std::string& name, void (C::*fn)(std::string)) {
-    return addCall(name,
+    return addCall(name, MethodKey::Of(fn),
                    [fn](Component& c, const CallArg& a) { (static_cast<T&>(c).*fn)(CallArgToString(a)); });
   }
   template <class C>
   TypeBuilder& method(const std::string& name, void (C::*fn)(const std::string&)) {
-    return addCall(name,
+    return addCall(name, MethodKey::Of(fn),
                    [fn](Component& c, const CallArg& a) { (static_cast<T&>(c).*fn)(CallArgToString(a)); });
   }
   template <class C>
   TypeBuilder& method(const std::string& name, void (C::*fn)(GameObject*)) {
-    return addCall(name,
+    return addCall(name, MethodKey::Of(fn),
                    [fn](Component& c, const CallArg& a) { (static_cast<T&>(c).*fn)(CallArgToObject(a)); });
   }
   // A routine started by name (StartCoroutine): a method returning Routine.
@@ -151,10 +156,12 @@ class TypeBuilder {
   }
 
  private:
-  TypeBuilder& addCall(const std::string& name, std::function<void(Component&, const CallArg&)> fn) {
+  TypeBuilder& addCall(const std::string& name, const MethodKey& key,
+                       std::function<void(Component&, const CallArg&)> fn) {
     if (info_) {
       MethodInfo m;
       m.name = name;
+      m.key = key;
       m.call = std::move(fn);
       info_->methods[name] = std::move(m);
     }

@@ -144,7 +144,7 @@ void PlayerController::PlayerJump() {
   if (!isAllowedJump || !inputReactionActive) return;
   if (!IsGrounded() && !isHung) return;
   isAllowedJump = false;
-  Invoke("AllowJump", kJumpLockSeconds);
+  Invoke(&PlayerController::AllowJump, kJumpLockSeconds);
   if (isHung) {
     SetHungState(false);
     if (dirVer == -1) {
@@ -175,7 +175,7 @@ void PlayerController::PlayerJumpForce() {
 
 void PlayerController::PlayerJumpDown() {
   isAllowedHung = false;
-  Invoke("EndJumpDownState", kDropHangLockSeconds);
+  Invoke(&PlayerController::EndJumpDownState, kDropHangLockSeconds);
 }
 
 void PlayerController::AllowJump() { isAllowedJump = true; }

@@ -50,7 +50,7 @@ void BulletArrow::StickTo(eng::GameObject* platform) {
   } else {
     WarnOnce("action", "BulletArrow: no BulletAction on \"" + gameObject()->name() + "\"");
   }
-  Invoke("StartShake", shakeTime);
+  Invoke(&BulletArrow::StartShake, shakeTime);
 }
 
 void BulletArrow::Dead() {

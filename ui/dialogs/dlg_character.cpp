@@ -12,7 +12,6 @@ ENG_REGISTER_COMPONENT(DlgCharacter);
 
 namespace {
 constexpr const char* kSelf = "DlgCharacter";
-constexpr const char* kAnimateText = "AnimateText";
 
 template <class T>
 T* Service(const char* what) {
@@ -77,7 +76,7 @@ void DlgCharacter::ApplyBestFit() {
 }
 
 void DlgCharacter::ShowNextFrame() {
-  CancelInvoke(kAnimateText);
+  CancelInvoke(&DlgCharacter::AnimateText);
   if (currentPhrase >= static_cast<int>(iconList.size())) {
     Hide();
     return;
@@ -106,7 +105,7 @@ void DlgCharacter::AnimateText() {
     StopTyping();
     return;
   }
-  Invoke(kAnimateText, delayAnim);
+  Invoke(&DlgCharacter::AnimateText, delayAnim);
 }
 
 // --- Hiding -----------------------------------------------------------------------
@@ -136,7 +135,7 @@ void DlgCharacter::Activate(bool active) {
 
 void DlgCharacter::StopTyping() {
   isAnimated = false;
-  CancelInvoke(kAnimateText);
+  CancelInvoke(&DlgCharacter::AnimateText);
   SubThemeStop();
 }
 
