@@ -53,6 +53,25 @@ bool Component::IsInvoking(const std::string& method) const {
   return later && later->IsInvoking(*this, method);
 }
 
+void Component::InvokeTyped(const MethodKey& key, std::function<void()> call, float delaySeconds) {
+  if (!call) {
+    Log::Error("Invoke: a method of another class scheduled on " + typeInfo().name + " of '" + name() + "'");
+    return;
+  }
+  auto* later = Later();
+  if (!later || destroyed_) return;
+  later->Invoke(*this, key, std::move(call), delaySeconds);
+}
+
+void Component::CancelInvokeTyped(const MethodKey& key) {
+  if (auto* later = Later()) later->CancelInvoke(*this, key);
+}
+
+bool Component::IsInvokingTyped(const MethodKey& key) const {
+  auto* later = Later();
+  return later && later->IsInvoking(*this, key);
+}
+
 void Component::StartCoroutine(const std::string& method) {
   const MethodInfo* m = typeInfo().FindMethod(method);
   if (!m || !m->routine) {

@@ -10,10 +10,14 @@
 //   OnDestroy  once, at the end of the frame it was destroyed in
 // An exception escaping any hook is logged with the object and hook names and
 // only that call is cut short.
+#include <functional>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "engine/core/call_arg.h"
 #include "engine/core/gui_event.h"
+#include "engine/core/method_key.h"
 #include "engine/core/object.h"
 
 namespace eng {
@@ -50,6 +54,38 @@ class Component : public Object {
   void CancelInvoke();
   bool IsInvoking(const std::string& method) const;
 
+  // The same delayed calls naming a method of this component by member
+  // pointer, so that a renamed method fails to build instead of warning when
+  // the call comes due. The method need not be registered. Typed and named
+  // calls share one pending list, in the order they were made; a registered
+  // method is one method either way, so cancelling or asking by name covers
+  // its typed calls and cancelling or asking by pointer covers its named ones.
+  // A method of a class this component is not is refused with an error.
+  template <class C>
+  void Invoke(void (C::*method)(), float delaySeconds) {
+    C* self = dynamic_cast<C*>(this);
+    InvokeTyped(MethodKey::Of(method), self ? std::function<void()>([self, method] { (self->*method)(); }) : nullptr,
+                delaySeconds);
+  }
+  // With the argument the method takes, stored by value until the call.
+  template <class C, class P, class A>
+  void Invoke(void (C::*method)(P), float delaySeconds, A&& arg) {
+    using Value = std::remove_cvref_t<P>;
+    static_assert(!std::is_pointer_v<Value>, "a pointer argument could dangle by the time the call runs");
+    C* self = dynamic_cast<C*>(this);
+    std::function<void()> call;
+    if (self) call = [self, method, value = Value(std::forward<A>(arg))] { (self->*method)(value); };
+    InvokeTyped(MethodKey::Of(method), std::move(call), delaySeconds);
+  }
+  template <class C, class... P>
+  void CancelInvoke(void (C::*method)(P...)) {
+    CancelInvokeTyped(MethodKey::Of(method));
+  }
+  template <class C, class... P>
+  bool IsInvoking(void (C::*method)(P...)) const {
+    return IsInvokingTyped(MethodKey::Of(method));
+  }
+
   // Routines: started by registered name or from a Routine value; a routine
   // ends when its component is destroyed.
   void StartCoroutine(const std::string& method);
@@ -78,6 +114,11 @@ class Component : public Object {
   virtual void OnCollisionExit2D(const Collision2D& collision) {}
 
  private:
+  // call is null when the method's class is not this component's.
+  void InvokeTyped(const MethodKey& key, std::function<void()> call, float delaySeconds);
+  void CancelInvokeTyped(const MethodKey& key);
+  bool IsInvokingTyped(const MethodKey& key) const;
+
   friend class GameObject;
   friend class Engine;
   friend struct SceneLoaderAccess;

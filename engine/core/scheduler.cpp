@@ -100,19 +100,60 @@ void Engine::Scheduler::FlushStarts(SceneSet& scenes) {
 // ---------------------------------------------------------------------------
 // Delayed calls
 
+namespace {
+// The key of target's method registered as name; empty when there is none.
+MethodKey KeyOf(const Component& target, const std::string& name) {
+  const MethodInfo* m = target.typeInfo().FindMethod(name);
+  return m ? m->key : MethodKey();
+}
+// The name target registers the method of key under; empty when none.
+std::string NameOf(const Component& target, const MethodKey& key) {
+  for (auto& [name, m] : target.typeInfo().methods)
+    if (m.key == key) return name;
+  return {};
+}
+}  // namespace
+
 void Engine::Scheduler::Invoke(Component& target, const std::string& method, CallArg arg, double delay) {
-  invocations_.push_back({Ref<Component>(&target), method, std::move(arg), clock_.time() + delay});
+  invocations_.push_back({Ref<Component>(&target), method, KeyOf(target, method), nullptr, std::move(arg),
+                          clock_.time() + delay});
+}
+
+void Engine::Scheduler::Invoke(Component& target, const MethodKey& method, std::function<void()> call,
+                               double delay) {
+  invocations_.push_back({Ref<Component>(&target), NameOf(target, method), method, std::move(call), {},
+                          clock_.time() + delay});
+}
+
+bool Engine::Scheduler::Matches(const Invocation& i, const Component& target, const std::string& method,
+                                const MethodKey& key) {
+  if (i.target.raw() != &target) return false;
+  return (!method.empty() && i.method == method) || (!key.empty() && i.key == key);
 }
 
 void Engine::Scheduler::CancelInvoke(const Component& target, const std::string* method) {
-  invocations_.remove_if([&](const Invocation& i) {
-    return i.target.raw() == &target && (!method || i.method == *method);
-  });
+  if (!method) {
+    invocations_.remove_if([&](const Invocation& i) { return i.target.raw() == &target; });
+    return;
+  }
+  const MethodKey key = KeyOf(target, *method);
+  invocations_.remove_if([&](const Invocation& i) { return Matches(i, target, *method, key); });
+}
+
+void Engine::Scheduler::CancelInvoke(const Component& target, const MethodKey& method) {
+  invocations_.remove_if([&](const Invocation& i) { return Matches(i, target, {}, method); });
 }
 
 bool Engine::Scheduler::IsInvoking(const Component& target, const std::string& method) const {
+  const MethodKey key = KeyOf(target, method);
   for (auto& i : invocations_)
-    if (i.target.raw() == &target && i.method == method && i.target) return true;
+    if (Matches(i, target, method, key) && i.target) return true;
+  return false;
+}
+
+bool Engine::Scheduler::IsInvoking(const Component& target, const MethodKey& method) const {
+  for (auto& i : invocations_)
+    if (Matches(i, target, {}, method) && i.target) return true;
   return false;
 }
 
@@ -131,6 +172,10 @@ void Engine::Scheduler::RunDueInvocations() {
   for (auto& inv : due) {
     Component* c = inv.target.get();
     if (!c) continue;
+    if (inv.typed) {
+      Engine::current().SafeCall(*c, inv.method.empty() ? "Invoke" : inv.method.c_str(), inv.typed);
+      continue;
+    }
     const MethodInfo* m = c->typeInfo().FindMethod(inv.method);
     if (!m || !m->call) {
       Log::Warning("Invoke: " + c->typeInfo().name + " has no method '" + inv.method + "'");

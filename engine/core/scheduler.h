@@ -3,6 +3,7 @@
 // holds the deferred Starts, the delayed calls (Invoke), the running
 // routines, the delayed destroys and the destroy queue, and runs each when it
 // is due. Due times are scaled seconds read from the frame clock.
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "engine/core/call_arg.h"
 #include "engine/core/engine.h"
+#include "engine/core/method_key.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
@@ -34,10 +36,16 @@ class Engine::Scheduler {
   // Calls method (a registered method of target) with arg once `delay` scaled
   // seconds have passed, in the delayed-calls step of the frame.
   void Invoke(Component& target, const std::string& method, CallArg arg, double delay);
-  // Drops target's pending calls of method, or all of them when method is null.
+  // The same for a method given by its key and a call bound to target (the
+  // method need not be registered); both kinds wait in one list, in order.
+  void Invoke(Component& target, const MethodKey& method, std::function<void()> call, double delay);
+  // Drops target's pending calls of method, or all of them when method is
+  // null. A registered method matches its calls made either way.
   void CancelInvoke(const Component& target, const std::string* method);
+  void CancelInvoke(const Component& target, const MethodKey& method);
   // True while target has a pending call of method and is not destroyed.
   bool IsInvoking(const Component& target, const std::string& method) const;
+  bool IsInvoking(const Component& target, const MethodKey& method) const;
 
   // --- Routines -------------------------------------------------------------
   // Runs routine at once up to its first wait, then keeps it for the later
@@ -70,7 +78,9 @@ class Engine::Scheduler {
  private:
   struct Invocation {
     Ref<Component> target;
-    std::string method;
+    std::string method;  // the registered name; empty for an unregistered typed call
+    MethodKey key;       // empty for a name target does not register
+    std::function<void()> typed;  // set for a typed call, which runs it instead
     CallArg arg;
     double dueAt;  // scaled time
   };
@@ -87,6 +97,9 @@ class Engine::Scheduler {
     bool finished = false;
   };
 
+  // target's pending calls that match, scheduled either way.
+  static bool Matches(const Invocation& i, const Component& target, const std::string& method,
+                      const MethodKey& key);
   void RunDueInvocations();
   void RunDueRoutines();
   void RunDelayedDestroys();

@@ -52,29 +52,32 @@ class TypeBuilder {
 
   template <class C>
   TypeBuilder& method(const std::string& name, void (C::*fn)()) {
-    return addCall(name, [fn](Component& c, const CallArg&) { (static_cast<T&>(c).*fn)(); });
+    return addCall(name, MethodKey::Of(fn),
+                   [fn](Component& c, const CallArg&) { (static_cast<T&>(c).*fn)(); });
   }
   template <class C>
   TypeBuilder& method(const std::string& name, void (C::*fn)(int)) {
-    return addCall(name, [fn](Component& c, const CallArg& a) { (static_cast<T&>(c).*fn)(CallArgToInt(a)); });
+    return addCall(name, MethodKey::Of(fn),
+                   [fn](Component& c, const CallArg& a) { (static_cast<T&>(c).*fn)(CallArgToInt(a)); });
   }
   template <class C>
   TypeBuilder& method(const std::string& name, void (C::*fn)(float)) {
-    return addCall(name, [fn](Component& c, const CallArg& a) { (static_cast<T&>(c).*fn)(CallArgToFloat(a)); });
+    return addCall(name, MethodKey::Of(fn),
+                   [fn](Component& c, const CallArg& a) { (static_cast<T&>(c).*fn)(CallArgToFloat(a)); });
   }
   template <class C>
   TypeBuilder& method(const std::string& name, void (C::*fn)(std::string)) {
-    return addCall(name,
+    return addCall(name, MethodKey::Of(fn),
                    [fn](Component& c, const CallArg& a) { (static_cast<T&>(c).*fn)(CallArgToString(a)); });
   }
   template <class C>
   TypeBuilder& method(const std::string& name, void (C::*fn)(const std::string&)) {
-    return addCall(name,
+    return addCall(name, MethodKey::Of(fn),
                    [fn](Component& c, const CallArg& a) { (static_cast<T&>(c).*fn)(CallArgToString(a)); });
   }
   template <class C>
   TypeBuilder& method(const std::string& name, void (C::*fn)(GameObject*)) {
-    return addCall(name,
+    return addCall(name, MethodKey::Of(fn),
                    [fn](Component& c, const CallArg& a) { (static_cast<T&>(c).*fn)(CallArgToObject(a)); });
   }
   // A routine started by name (StartCoroutine): a method returning Routine.
@@ -95,10 +98,12 @@ class TypeBuilder {
   }
 
  private:
-  TypeBuilder& addCall(const std::string& name, std::function<void(Component&, const CallArg&)> fn) {
+  TypeBuilder& addCall(const std::string& name, const MethodKey& key,
+                       std::function<void(Component&, const CallArg&)> fn) {
     if (info_) {
       MethodInfo m;
       m.name = name;
+      m.key = key;
       m.call = std::move(fn);
       info_->methods[name] = std::move(m);
     }

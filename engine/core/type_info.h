@@ -14,6 +14,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/call_arg.h"
+#include "engine/core/method_key.h"
 
 namespace eng {
 
@@ -33,6 +34,7 @@ struct FieldInfo {
 
 struct MethodInfo {
   std::string name;
+  MethodKey key;  // the member pointer registered, so typed delayed calls find it
   std::function<void(Component&, const CallArg&)> call;  // plain method
   std::function<Routine(Component&, const CallArg&)> routine;  // set for routines
 };

@@ -103,7 +103,7 @@ void LevelController::PlayerDead() {
     dialogs->ShowDlgFail(kFailRestartDelay, Step(&LevelController::RestartLevel), false);
   } else {
     LevelLog::Warn("no dialog stack on \"queue_controller\"; the level restarts without the fail dialog");
-    Invoke("RestartLevel", kFailRestartDelay);
+    Invoke(&LevelController::RestartLevel, kFailRestartDelay);
   }
 }
 
@@ -160,7 +160,7 @@ void LevelController::GameOver() {
   rewards_.AddAbility(Abilitys::none, "", MainConsts::LevelNames::big_island, {});
   // The cut-scene cover blocks every button until the outro.
   if (DialogStackLink* dialogs = refs_.queueDlg.get()) dialogs->ShowDlgCatscene({});
-  Invoke("GameOverEnd", kGameOverDelay);
+  Invoke(&LevelController::GameOverEnd, kGameOverDelay);
 }
 
 void LevelController::GameOverEnd() {

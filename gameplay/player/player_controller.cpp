@@ -145,7 +145,7 @@ void PlayerController::PlayerJump() {
   if (!isAllowedJump || !inputReactionActive) return;
   if (!IsGrounded() && !isHung) return;
   isAllowedJump = false;
-  Invoke("AllowJump", kJumpLockSeconds);
+  Invoke(&PlayerController::AllowJump, kJumpLockSeconds);
   if (isHung) {
     SetHungState(false);
     if (dirVer == -1) {
@@ -176,7 +176,7 @@ void PlayerController::PlayerJumpForce() {
 
 void PlayerController::PlayerJumpDown() {
   isAllowedHung = false;
-  Invoke("EndJumpDownState", kDropHangLockSeconds);
+  Invoke(&PlayerController::EndJumpDownState, kDropHangLockSeconds);
 }
 
 void PlayerController::AllowJump() { isAllowedJump = true; }

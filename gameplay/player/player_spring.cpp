@@ -36,7 +36,7 @@ void PlayerSpring::Bounce() {
   rbPlayer->setVelocity({0, 0});
   rbPlayer->AddForce(springForce, eng::ForceMode2D::Force);
   allowJump = false;
-  Invoke("JumpEnd", kBounceLockSeconds);
+  Invoke(&PlayerSpring::JumpEnd, kBounceLockSeconds);
   if (playerController) {
     playerController->EnergyMinus();
   }

@@ -51,7 +51,7 @@ void BulletArrow::StickTo(eng::GameObject* platform) {
   } else {
     warned_("action", "BulletArrow: no BulletAction on \"" + gameObject()->name() + "\"");
   }
-  Invoke("StartShake", shakeTime);
+  Invoke(&BulletArrow::StartShake, shakeTime);
 }
 
 void BulletArrow::Dead() {

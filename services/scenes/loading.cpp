@@ -88,12 +88,12 @@ void Loading::StartUnload() {
     return;
   }
   unloadStarted_ = true;
-  StartCoroutine("UnloadPrevScene");
+  StartCoroutine(UnloadPrevScene(), "UnloadPrevScene");
 }
 
 void Loading::StartLoadNext() {
   isLoading = true;
-  StartCoroutine("LoadNextScene");
+  StartCoroutine(LoadNextScene(), "LoadNextScene");
 }
 
 void Loading::HideBorder() {

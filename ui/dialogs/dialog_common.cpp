@@ -261,7 +261,7 @@ void DialogCommon::ClickClearSpot(int index) {
   SetMarkerPos(index);
   gameObject()->SendMessage("MoveSet");
   SimulateJump();
-  Invoke("b_b", kClearSpotDelay);
+  Invoke(&DialogCommon::b_b, kClearSpotDelay);
 }
 
 void DialogCommon::b_b() { gameObject()->SendMessage("MoveSetb"); }

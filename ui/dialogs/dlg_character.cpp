@@ -13,7 +13,6 @@ ENG_REGISTER_COMPONENT(DlgCharacter);
 
 namespace {
 constexpr const char* kSelf = "DlgCharacter";
-constexpr const char* kAnimateText = "AnimateText";
 
 template <class T>
 T* Service(const char* what) {
@@ -78,7 +77,7 @@ void DlgCharacter::ApplyBestFit() {
 }
 
 void DlgCharacter::ShowNextFrame() {
-  CancelInvoke(kAnimateText);
+  CancelInvoke(&DlgCharacter::AnimateText);
   if (currentPhrase >= static_cast<int>(iconList.size())) {
     Hide();
     return;
@@ -107,7 +106,7 @@ void DlgCharacter::AnimateText() {
     StopTyping();
     return;
   }
-  Invoke(kAnimateText, delayAnim);
+  Invoke(&DlgCharacter::AnimateText, delayAnim);
 }
 
 // --- Hiding -----------------------------------------------------------------------
@@ -137,7 +136,7 @@ void DlgCharacter::Activate(bool active) {
 
 void DlgCharacter::StopTyping() {
   isAnimated = false;
-  CancelInvoke(kAnimateText);
+  CancelInvoke(&DlgCharacter::AnimateText);
   SubThemeStop();
 }
 

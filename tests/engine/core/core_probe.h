@@ -29,6 +29,8 @@ class CoreProbe : public Component {
 
   void Ping() { ++pings; Journal().push_back(label + ".Ping"); }
   void PingInt(int v) { Journal().push_back(label + ".PingInt " + std::to_string(v)); }
+  // Not registered: reachable by member pointer only.
+  void Unlisted() { Journal().push_back(label + ".Unlisted"); }
   void Awake() override { Journal().push_back(label + ".Awake"); }
   void OnEnable() override { Journal().push_back(label + ".OnEnable"); }
   void Start() override { Journal().push_back(label + ".Start"); }

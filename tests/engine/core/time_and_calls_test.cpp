@@ -82,6 +82,80 @@ TEST_F(TimeAndCallsTest, CancelInvokeDropsAllOfThatName) {
   EXPECT_THAT(Journal(), testing::Contains("probe.PingInt 7"));
 }
 
+TEST_F(TimeAndCallsTest, TypedInvokeRunsAfterItsDelayWithItsArgumentAndNeedsNoRegistration) {
+  auto* p = CreateObject("o")->AddComponent<CoreProbe>();
+  Frames(1);
+  Journal().clear();
+  p->Invoke(&CoreProbe::Ping, 0.1f);
+  p->Invoke(&CoreProbe::PingInt, 0.1f, 7);
+  p->Invoke(&CoreProbe::Unlisted, 0.1f);
+  EXPECT_TRUE(p->IsInvoking(&CoreProbe::Unlisted));
+  Frames(5);
+  EXPECT_TRUE(Journal().empty());
+  Frames(3);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"probe.Ping", "probe.PingInt 7", "probe.Unlisted"}));
+  EXPECT_FALSE(p->IsInvoking(&CoreProbe::Ping));
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+TEST_F(TimeAndCallsTest, NamedAndTypedCallsDueTogetherRunInTheOrderMade) {
+  auto* p = CreateObject("o")->AddComponent<CoreProbe>();
+  Frames(1);
+  Journal().clear();
+  p->Invoke("PingInt", 0.05f, 1);
+  p->Invoke(&CoreProbe::PingInt, 0.05f, 2);
+  p->Invoke("PingInt", 0.05f, 3);
+  Frames(10);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"probe.PingInt 1", "probe.PingInt 2", "probe.PingInt 3"}));
+}
+
+TEST_F(TimeAndCallsTest, ARegisteredMethodIsOneMethodWhicheverWayItIsScheduledOrCancelled) {
+  struct Case {
+    const char* what;
+    bool scheduleByName, cancelByName, onSubclass;
+  };
+  const Case cases[] = {
+      {"named, cancelled by pointer", true, false, false},
+      {"typed, cancelled by name", false, true, false},
+      {"typed, cancelled by pointer", false, false, false},
+      {"named on a subclass, cancelled by the base's pointer", true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* o = CreateObject("o");
+    CoreProbe* p = c.onSubclass ? o->AddComponent<EarlyProbe>() : o->AddComponent<CoreProbe>();
+    if (c.scheduleByName) p->Invoke("Ping", 0.1f);
+    else p->Invoke(&CoreProbe::Ping, 0.1f);
+    p->Invoke("PingInt", 0.1f, 7);  // another method: stays
+    EXPECT_TRUE(p->IsInvoking("Ping"));
+    EXPECT_TRUE(p->IsInvoking(&CoreProbe::Ping));
+    if (c.cancelByName) p->CancelInvoke("Ping");
+    else p->CancelInvoke(&CoreProbe::Ping);
+    EXPECT_FALSE(p->IsInvoking("Ping"));
+    EXPECT_FALSE(p->IsInvoking(&CoreProbe::Ping));
+    EXPECT_TRUE(p->IsInvoking(&CoreProbe::PingInt));
+    Frames(10);
+    EXPECT_EQ(p->pings, 0);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "probe.PingInt 7"), 1);
+    Destroy(o);
+    Frames(1);
+    Journal().clear();
+  }
+}
+
+TEST_F(TimeAndCallsTest, TypedCallsAreDroppedWithTheirComponentAndByCancelAll) {
+  auto* p = CreateObject("o")->AddComponent<CoreProbe>();
+  p->Invoke(&CoreProbe::Unlisted, 0.05f);
+  p->Invoke(&CoreProbe::Ping, 0.05f);
+  p->CancelInvoke();
+  auto* q = CreateObject("q")->AddComponent<CoreProbe>();
+  q->Invoke(&CoreProbe::Unlisted, 0.05f);
+  Destroy(q->gameObject());
+  Frames(10);
+  EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "probe.Unlisted"), 0);
+  EXPECT_EQ(p->pings, 0);
+}
+
 TEST_F(TimeAndCallsTest, SendMessageReachesEveryReceiverAndIgnoresMissingOnes) {
   GameObject* o = CreateObject("o");
   auto* a = o->AddComponent<CoreProbe>();
@@ -105,6 +179,13 @@ class Listener : public Component {
   void Other(int v) { seen.push_back(-v); }
 };
 ENG_DEFINE_TYPE_INFO(Listener)
+
+TEST_F(TimeAndCallsTest, ATypedCallOfAnotherClassesMethodIsRefusedWithAnError) {
+  auto* p = CreateObject("o")->AddComponent<CoreProbe>();
+  p->Invoke(&Listener::Other, 0.05f, 1);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  EXPECT_FALSE(p->IsInvoking(&Listener::Other));
+}
 
 TEST_F(TimeAndCallsTest, EventRaisesOverASnapshotAndUnsubscribesTheLastEqualEntry) {
   Event<int> ev;
