@@ -212,7 +212,7 @@ void RenderSystem::DrawFrame() {
 
   Painter painter(renderer_, *cache_, width_, height_);
   Affine2 worldToScreen;
-  bool hasView = camera && camera->WorldToScreenMatrix(width_, height_, worldToScreen);
+  bool hasView = camera && camera->DrawnWorldToScreenMatrix(width_, height_, worldToScreen);
   if (camera && !hasView && !warnedNoCamera_) {
     Log::Warning("render: camera '" + camera->name() + "' has a non-positive orthographicSize; world not drawn");
     warnedNoCamera_ = true;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/step_motion.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/detail/contact_tracker.h"
 #include "engine/physics/physics_world.h"
@@ -53,6 +54,7 @@ struct ColliderState {
 struct BodyState {
   Rigidbody2D* rb = nullptr;  // valid while the entry exists
   unsigned long long stamp = ~0ull;
+  StepMotion::Pose poseBeforeStep;  // the object's, when the step began (what it is drawn moving from)
 };
 
 // Holds a collider that went away while in a tracked pair, with its object
