@@ -27,11 +27,16 @@ bool Engine::FrameClock::TakeFixedStep() {
   if (timeScale_ <= 0 || accumulator_ + kStepEpsilon < fixedDeltaTime_) return false;
   accumulator_ -= fixedDeltaTime_;
   if (std::fabs(accumulator_) < kStepEpsilon) accumulator_ = 0;  // no drift from float frames
+  ++fixedStepCount_;
   return true;
 }
 
 void Engine::FrameClock::EndFixedSteps() {
-  if (timeScale_ <= 0) accumulator_ = 0;
+  if (timeScale_ <= 0) {
+    accumulator_ = 0;
+    return;
+  }
+  drawnStepFraction_ = std::clamp(accumulator_ / fixedDeltaTime_, 0.0, 1.0);
 }
 
 bool Engine::FrameClock::Reached(double dueAt) const { return time_ + kTimeEpsilon >= dueAt; }

@@ -19,7 +19,8 @@ class Engine::FrameClock {
   // false, so a change of the time scale inside a step stops the next one.
   bool TakeFixedStep();
   // After the last fixed step of a frame: at time scale 0 the accumulator is
-  // emptied, so no burst of steps follows when time runs again.
+  // emptied, so no burst of steps follows when time runs again. Also fixes
+  // the frame's drawn step fraction.
   void EndFixedSteps();
   // True while the frame loop runs FixedUpdate and the systems' fixed steps.
   void SetInFixedStep(bool on) { inFixedStep_ = on; }
@@ -34,6 +35,13 @@ class Engine::FrameClock {
   double fixedDeltaTime() const { return fixedDeltaTime_; }
   bool inFixedStep() const { return inFixedStep_; }
   long long frameCount() const { return frameCount_; }
+  // Fixed steps taken since the engine began.
+  long long fixedStepCount() const { return fixedStepCount_; }
+  // How far, in steps (0..1), the clock has run past the last fixed step
+  // when this frame is drawn: the accumulator over the step length. While
+  // time stands still (time scale 0) it keeps the value of the last frame
+  // that ran, so a paused picture does not jump.
+  double drawnStepFraction() const { return drawnStepFraction_; }
   double timeScale() const { return timeScale_; }
   // Negative scales count as 0.
   void setTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
@@ -49,6 +57,8 @@ class Engine::FrameClock {
   double accumulator_ = 0;
   bool inFixedStep_ = false;
   long long frameCount_ = 0;
+  long long fixedStepCount_ = 0;
+  double drawnStepFraction_ = 0;
   int targetFrameRate_ = -1;
 };
 

@@ -127,7 +127,7 @@ void PhysicsWorld::BodyEnabled(Rigidbody2D& rb) {
   Impl& in = *impl_;
   if (rb.isLive() || locked()) return;
   rb.CreateBody(*in.world);
-  in.bodies[rb.instanceId()] = {&rb, rb.transform().changeStamp()};
+  in.bodies[rb.instanceId()] = {&rb, rb.transform().changeStamp(), StepMotion::PoseOf(rb.transform())};
   ++in.epoch;
 }
 

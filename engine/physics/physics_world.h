@@ -12,7 +12,8 @@
 //     their velocity), colliders are (re)attached and rebuilt as needed
 //   2 pending one-step forces are applied, Box2D steps (fixed dt, 8 velocity
 //     and 3 position iterations, no sleeping), the forces are cleared
-//   3 moving bodies write their poses back to their objects, parents first
+//   3 moving bodies write their poses back to their objects, parents first,
+//     and record where they went from and to for drawing (step_motion.h)
 //   4 the touching solid pairs and the overlapping trigger pairs are gathered
 //     and compared with the previous step's: Exit, then Enter, then Stay
 //     calls, each group ordered by collider id, each call re-checked against

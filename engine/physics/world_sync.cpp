@@ -207,8 +207,12 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody2D& rb) {
 
 void PhysicsWorld::Impl::RecordPosesBeforeStep() {
   posesBeforeStep.clear();
-  for (auto& [id, b] : bodies)
-    if (b2Body* body = b.rb->body_) posesBeforeStep[id] = {body->GetPosition(), body->GetAngle()};
+  for (auto& [id, b] : bodies) {
+    b2Body* body = b.rb->body_;
+    if (!body) continue;
+    posesBeforeStep[id] = {body->GetPosition(), body->GetAngle()};
+    if (body->GetType() != b2_staticBody) b.poseBeforeStep = StepMotion::PoseOf(b.rb->transform());
+  }
 }
 
 void PhysicsWorld::Impl::WriteBackPoses() {
@@ -236,6 +240,8 @@ void PhysicsWorld::Impl::WriteBackPoses() {
     PlaceBody(*body, t);  // only differs when an ancestor carried it
     b->stamp = t.changeStamp();
     written.insert(b->rb->instanceId());
+    // Frames drawn until the next step show it on its way along this step.
+    StepMotion::Record(*b->rb->gameObject(), b->poseBeforeStep, StepMotion::PoseOf(t));
   }
   // Their colliders moved rigidly with them: nothing to rebuild.
   for (auto& [id, s] : colliders)

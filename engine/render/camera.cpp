@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/step_motion.h"
 #include "engine/core/type_builder.h"
 #include "engine/core/world.h"
 #include "engine/render/render_system.h"
@@ -34,10 +35,19 @@ Camera* Camera::main() {
 }
 
 bool Camera::WorldToScreenMatrix(int screenWidth, int screenHeight, Affine2& out) const {
+  Vec2 centre = gameObject() ? transform().position().xy() : Vec2{};
+  return ViewCentredOn(centre, screenWidth, screenHeight, out);
+}
+
+bool Camera::DrawnWorldToScreenMatrix(int screenWidth, int screenHeight, Affine2& out) const {
+  Vec2 centre = gameObject() ? StepMotion::DrawnPosition(*gameObject()) : Vec2{};
+  return ViewCentredOn(centre, screenWidth, screenHeight, out);
+}
+
+bool Camera::ViewCentredOn(Vec2 centre, int screenWidth, int screenHeight, Affine2& out) const {
   out = Affine2{};
   if (!(orthographicSize > 1e-6f) || screenHeight <= 0) return false;
   float pixelsPerUnit = screenHeight / (2 * orthographicSize);
-  Vec2 centre = gameObject() ? transform().position().xy() : Vec2{};
   out = Affine2{pixelsPerUnit, 0, 0, -pixelsPerUnit, screenWidth / 2.0f - centre.x * pixelsPerUnit,
                 screenHeight / 2.0f + centre.y * pixelsPerUnit};
   return true;

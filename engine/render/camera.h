@@ -32,11 +32,19 @@ class Camera : public Component {
   // World to game-screen pixels for a screen of that size. False (and the
   // identity) when orthographicSize is not positive.
   bool WorldToScreenMatrix(int screenWidth, int screenHeight, Affine2& out) const;
+  // The same view centred where the frame draws the camera object
+  // (StepMotion::DrawnPosition): what the frame is drawn through, so a
+  // camera that follows in fixed steps moves on every drawn frame. Game
+  // code (pointer, view tests) reads the logical view above.
+  bool DrawnWorldToScreenMatrix(int screenWidth, int screenHeight, Affine2& out) const;
   // Using the current RenderSystem's resolution (1280x720 without one).
   Vec2 WorldToScreenPoint(Vec2 world) const;
   Vec2 ScreenToWorldPoint(Vec2 screen) const;
   // World units per screen pixel vertically.
   float WorldUnitsPerPixel() const;
+
+ private:
+  bool ViewCentredOn(Vec2 centre, int screenWidth, int screenHeight, Affine2& out) const;
 };
 
 }  // namespace eng

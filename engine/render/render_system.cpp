@@ -212,7 +212,7 @@ void RenderSystem::DrawFrame() {
 
   Painter painter(renderer_, *cache_, width_, height_);
   Affine2 worldToScreen;
-  bool hasView = camera && camera->WorldToScreenMatrix(width_, height_, worldToScreen);
+  bool hasView = camera && camera->DrawnWorldToScreenMatrix(width_, height_, worldToScreen);
   if (camera && !hasView)
     warnedNoCamera_("render: camera '" + camera->name() + "' has a non-positive orthographicSize; world not drawn");
   layers_.erase(std::remove_if(layers_.begin(), layers_.end(), [](auto& l) { return l.expired(); }), layers_.end());

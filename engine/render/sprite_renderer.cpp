@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/step_motion.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_builder.h"
 
@@ -14,13 +15,18 @@ void SpriteRenderer::setVisualSprite(const std::string& spriteId) {
   sprite = spriteId.empty() ? nullptr : Sprite::Load(spriteId);
 }
 
-bool SpriteRenderer::WorldCorners(Quad& out) const {
+bool SpriteRenderer::WorldCorners(Quad& out) const { return CornersThrough(transform().worldMatrix(), out); }
+
+bool SpriteRenderer::DrawnCorners(Quad& out) const {
+  return gameObject() && CornersThrough(StepMotion::DrawnWorldMatrix(*gameObject()), out);
+}
+
+bool SpriteRenderer::CornersThrough(const Affine2& m, Quad& out) const {
   if (!sprite || !gameObject()) return false;
   Vec2 size = sprite->worldSize();
   Vec2 pivot = sprite->pivot();
   float x0 = -pivot.x * size.x, x1 = (1 - pivot.x) * size.x;
   float y0 = -pivot.y * size.y, y1 = (1 - pivot.y) * size.y;
-  Affine2 m = transform().worldMatrix();
   out = {m.Apply({x0, y0}), m.Apply({x1, y0}), m.Apply({x1, y1}), m.Apply({x0, y1})};
   return true;
 }
@@ -40,7 +46,7 @@ bool SpriteRenderer::WorldBounds(Vec2& centre, Vec2& size) const {
 
 void SpriteRenderer::Draw(Painter& painter, const Affine2& worldToScreen) const {
   Quad q;
-  if (!WorldCorners(q)) return;
+  if (!DrawnCorners(q)) return;
   for (Vec2& p : q) p = worldToScreen.Apply(p);
   QuadUv uv = QuadUv::Full();
   if (flipX) uv.FlipX();

@@ -1,5 +1,6 @@
 #pragma once
-// SpriteRenderer: draws a sprite in the world at its object's transform.
+// SpriteRenderer: draws a sprite in the world at its object's transform
+// (as drawn: under a moving body, between its last two steps; step_motion.h).
 //
 // The sprite's size in world units is its pixel size / pixelsPerUnit, placed
 // by the sprite's pivot. A negative scale mirrors it (the transform does
@@ -44,8 +45,15 @@ class SpriteRenderer : public Component, public VisualTarget {
   void setVisualColor(Color c) override { color = c; }
   void setVisualSprite(const std::string& spriteId) override;
 
-  // Draws through worldToScreen (called by RenderSystem).
+  // The corners where the frame draws them: placed by the object's drawn
+  // world matrix (StepMotion), which follows a moving body between steps.
+  bool DrawnCorners(Quad& out) const;
+
+  // Draws at the drawn corners through worldToScreen (called by RenderSystem).
   void Draw(Painter& painter, const Affine2& worldToScreen) const;
+
+ private:
+  bool CornersThrough(const Affine2& worldMatrix, Quad& out) const;
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/step_motion.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -77,12 +78,12 @@ class UiSystem::Layer : public RenderLayer {
   // DrawWorld runs first in a frame (only when there is a camera); its
   // layout serves DrawScreen too.
   void DrawWorld(Painter& painter, const Affine2&) override {
-    canvases_ = ui_->Layout();
+    canvases_ = ui_->Layout(WorldView::Drawn);
     haveLayout_ = true;
     Draw(painter, true);
   }
   void DrawScreen(Painter& painter) override {
-    if (!haveLayout_) canvases_ = ui_->Layout();
+    if (!haveLayout_) canvases_ = ui_->Layout(WorldView::Drawn);
     Draw(painter, false);
     canvases_.clear();
     haveLayout_ = false;
@@ -118,12 +119,14 @@ void UiSystem::BeginFrame() {
   if (Input::pointerUp()) PointerUp(p);
 }
 
-std::vector<UiSystem::LaidOutCanvas> UiSystem::Layout() {
+std::vector<UiSystem::LaidOutCanvas> UiSystem::Layout(WorldView view) {
   int w, h;
   ScreenSize(w, h);
   Camera* camera = Camera::main();
   Affine2 worldToScreen;
-  bool hasView = camera && camera->WorldToScreenMatrix(w, h, worldToScreen);
+  bool drawn = view == WorldView::Drawn;
+  bool hasView = camera && (drawn ? camera->DrawnWorldToScreenMatrix(w, h, worldToScreen)
+                                  : camera->WorldToScreenMatrix(w, h, worldToScreen));
 
   std::vector<Canvas*> world, overlay;
   for (Canvas* c : FindObjectsOfType<Canvas>()) {
@@ -146,7 +149,8 @@ std::vector<UiSystem::LaidOutCanvas> UiSystem::Layout() {
     for (Canvas* c : world) {
       auto* rt = c->gameObject()->GetComponent<RectTransform>();
       Rect rect = rt ? rt->RectIn({0, 0}) : Rect{-50, -50, 100, 100};
-      layOut(c, true, worldToScreen * c->transform().worldMatrix(), rect);
+      Affine2 canvasToWorld = drawn ? StepMotion::DrawnWorldMatrix(*c->gameObject()) : c->transform().worldMatrix();
+      layOut(c, true, worldToScreen * canvasToWorld, rect);
     }
   }
   for (Canvas* c : overlay) {

@@ -72,10 +72,15 @@ class UiSystem : public EngineSystem {
     bool world = false;
     std::vector<Node> nodes;  // hierarchy pre-order
   };
+  // The view world-space canvases are laid out through: the logical one
+  // (pointer hits, element rects) or the one the frame is drawn through, in
+  // which a canvas under a moving body follows it between steps (the drawing
+  // layer; see StepMotion).
+  enum class WorldView { Logical, Drawn };
   // Every active root canvas laid out, in drawing order (world-space ones
   // first, then overlays by sortingOrder). Also refreshes button tints and
   // the RectTransforms' rects and Transform mirrors.
-  std::vector<LaidOutCanvas> Layout();
+  std::vector<LaidOutCanvas> Layout(WorldView view = WorldView::Logical);
 
  private:
   class Layer;

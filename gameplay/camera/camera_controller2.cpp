@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/step_motion.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_builder.h"
@@ -145,12 +146,15 @@ void CameraController2::FollowStep() {
     WarnNoTarget("following");
     return;
   }
+  eng::StepMotion::Pose before = eng::StepMotion::PoseOf(transform());
   eng::Vec3 cam = transform().position();
   float ease = eng::Time::fixedDeltaTime() * playerVelocity;
   newPosX = cam.x + ease * (mean.x - cam.x);
   newPosY = cam.y + ease * (mean.y - cam.y);
   ClampToRange();
   ApplyPosition();
+  // Drawn frames glide along this step as they do along the hero's.
+  eng::StepMotion::Record(*gameObject(), before, eng::StepMotion::PoseOf(transform()));
 }
 
 void CameraController2::ClampToRange() {

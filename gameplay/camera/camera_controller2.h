@@ -13,7 +13,9 @@
 // Frame placement: following runs in FixedUpdate (so it stops with time);
 // the gate scroll runs in Update and measures its own time on the wall clock
 // (eng::Time::wallClockMilliseconds), since no fixed steps run while time is
-// stopped.
+// stopped. Each following step is recorded with eng::StepMotion, so drawn
+// frames place the view between the last two steps, as they do the hero
+// (the logical position is untouched); a gate scroll is drawn as it goes.
 //
 // Start order: the camera must start before the level controller, which
 // calls ChangeViewBlock and SetActive(true) from its own start step (see

@@ -17,6 +17,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/core/step_motion.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/detail/contact_tracker.h"
 #include "engine/physics/physics_world.h"
@@ -54,6 +55,7 @@ struct ColliderState {
 struct BodyState {
   Rigidbody2D* rb = nullptr;  // valid while the entry exists
   unsigned long long stamp = ~0ull;
+  StepMotion::Pose poseBeforeStep;  // the object's, when the step began (what it is drawn moving from)
 };
 
 // Holds a collider that went away while in a tracked pair, with its object

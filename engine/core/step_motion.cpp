@@ -1,0 +1,104 @@
+#include "engine/core/step_motion.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/frame_clock.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+
+namespace eng {
+
+namespace {
+
+// A pose read again without anything writing it comes out the same; a write
+// by code that really moves an object (the smallest is a gate scroll's push
+// of a few millimetres a frame) is far beyond these.
+constexpr float kSamePosition = 1e-5f;
+constexpr float kSamePositionPerUnit = 1e-6f;
+constexpr float kSameAngleDegrees = 1e-3f;
+
+float AngleGapDegrees(float from, float to) { return std::remainder(to - from, 360.0f); }
+
+bool SamePose(const StepMotion::Pose& a, const StepMotion::Pose& b) {
+  float scale = std::max({1.0f, std::fabs(a.position.x), std::fabs(a.position.y)});
+  float tolerance = kSamePosition + kSamePositionPerUnit * scale;
+  return std::fabs(a.position.x - b.position.x) <= tolerance && std::fabs(a.position.y - b.position.y) <= tolerance &&
+         std::fabs(AngleGapDegrees(a.rotation, b.rotation)) <= kSameAngleDegrees;
+}
+
+const Engine::FrameClock* Clock() {
+  Engine* e = Engine::currentOrNull();
+  return e ? &e->clock() : nullptr;
+}
+
+}  // namespace
+
+StepMotion::Pose StepMotion::PoseOf(const Transform& t) {
+  Vec2 position, scale;
+  float rotation = 0;
+  t.worldMatrix().Decompose(position, rotation, scale);
+  return {position, rotation};
+}
+
+void StepMotion::Record(const GameObject& o, Pose before, Pose after) {
+  Engine* e = Engine::currentOrNull();
+  if (!e || !e->clock().inFixedStep()) return;
+  StepMotion& self = e->GetSystem<StepMotion>();
+  long long step = e->clock().fixedStepCount();
+  if (self.step_ != step) {
+    self.entries_.clear();  // the earlier step's records no longer apply
+    self.step_ = step;
+  }
+  self.entries_[o.instanceId()] = {before, after};
+}
+
+Affine2 StepMotion::DrawnWorldMatrix(const GameObject& o) {
+  Affine2 world = o.transform().worldMatrix();
+  Engine* e = Engine::currentOrNull();
+  const StepMotion* self = e ? e->FindSystem<StepMotion>() : nullptr;
+  if (!self || !self->Current()) return world;
+  return self->CorrectionFor(o) * world;
+}
+
+Vec2 StepMotion::DrawnPosition(const GameObject& o) {
+  Affine2 m = DrawnWorldMatrix(o);
+  return {m.tx, m.ty};
+}
+
+bool StepMotion::Current() const {
+  const Engine::FrameClock* clock = Clock();
+  return clock && !entries_.empty() && step_ == clock->fixedStepCount();
+}
+
+Affine2 StepMotion::CorrectionFor(const GameObject& o) const {
+  for (const GameObject* p = &o; p; p = p->parent()) {
+    Affine2 correction;
+    switch (CorrectionOf(*p, correction)) {
+      case Found::Applies: return correction;
+      case Found::MovedSince: return {};
+      case Found::None: break;
+    }
+  }
+  return {};
+}
+
+StepMotion::Found StepMotion::CorrectionOf(const GameObject& o, Affine2& out) const {
+  auto it = entries_.find(o.instanceId());
+  if (it == entries_.end()) return Found::None;
+  const Entry& e = it->second;
+  if (!SamePose(PoseOf(o.transform()), e.after)) return Found::MovedSince;
+  float f = static_cast<float>(Clock()->drawnStepFraction());
+  Vec2 drawn = e.before.position + (e.after.position - e.before.position) * f;
+  float turn = -(1 - f) * AngleGapDegrees(e.before.rotation, e.after.rotation);
+  if (turn == 0) {
+    out = Affine2{1, 0, 0, 1, drawn.x - e.after.position.x, drawn.y - e.after.position.y};
+    return Found::Applies;
+  }
+  // Turn about the end pose's origin, then carry it to the drawn position.
+  out = Affine2::FromTRS(drawn, turn, {1, 1}) *
+        Affine2{1, 0, 0, 1, -e.after.position.x, -e.after.position.y};
+  return Found::Applies;
+}
+
+}  // namespace eng
