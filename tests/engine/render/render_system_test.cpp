@@ -1,6 +1,7 @@
 // The renderer: headless frames read back by pixel probes, sprites in the
 // world (sorting, mirroring), screenshots, and the window's letterbox.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -95,7 +96,7 @@ TEST_F(RenderSystemTest, HeadlessFrameShowsTheSpriteTheImageAndEveryScript) {
 
 TEST_F(RenderSystemTest, ScreenshotIsAPngOfTheLastFrame) {
   LoadFixture();
-  std::string path = ::testing::TempDir() + "/render_system_test_shot.png";
+  std::string path = ::testing::TempDir() + "/render_system_test_shot_" + std::to_string(getpid()) + ".png";
   std::remove(path.c_str());
   render().RenderNow();
   ASSERT_TRUE(render().SaveScreenshot(path));
@@ -182,7 +183,7 @@ TEST_F(RenderSystemTest, NegativeScaleAndFlipYMirrorTheSprite) {
 
 TEST_F(RenderSystemTest, NegativeScaleAndFlipXMirrorTheSpriteSideways) {
   // A picture red on the left half, green on the right.
-  std::string path = ::testing::TempDir() + "/render_system_test_halves.png";
+  std::string path = ::testing::TempDir() + "/render_system_test_halves_" + std::to_string(getpid()) + ".png";
   SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Rect left{0, 0, 50, 100}, right{50, 0, 50, 100};
   SDL_FillRect(img, &left, SDL_MapRGBA(img->format, 255, 0, 0, 255));

@@ -3,6 +3,7 @@
 // positions and across the frame's edges, shows no line of the background
 // inside it, and tiles laid edge to edge leave no gap where they meet.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -42,7 +43,7 @@ class SpriteCoverTest : public test::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     // An opaque red picture taller than wide, like a tree.
-    path_ = ::testing::TempDir() + "/sprite_cover_test_red.png";
+    path_ = ::testing::TempDir() + "/sprite_cover_test_red_" + std::to_string(getpid()) + ".png";
     SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 100, 160, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(img, nullptr, SDL_MapRGBA(img->format, 255, 0, 0, 255));
     ASSERT_EQ(IMG_SavePNG(img, path_.c_str()), 0);
