@@ -15,7 +15,8 @@
 //   5 Animate of every system (animators and their clip events)
 //   6 LateUpdate
 //   7 the GUI pass: OnGUI per key-down event, then once with Repaint
-//   8 Render of every system
+//   8 Render of every system (what moves in fixed steps is drawn between
+//     its last two steps: step_motion.h)
 //   9 end of frame: the destroy queue, scene operations advance
 //
 // There is one current engine at a time (tests make one per case).

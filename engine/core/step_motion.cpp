@@ -53,11 +53,23 @@ void StepMotion::Record(const GameObject& o, Pose before, Pose after) {
   self.entries_[o.instanceId()] = {before, after};
 }
 
+void StepMotion::OffsetThisFrame(const GameObject& o, Vec2 offset) {
+  Engine* e = Engine::currentOrNull();
+  if (!e) return;
+  StepMotion& self = e->GetSystem<StepMotion>();
+  long long frame = e->clock().frameCount();
+  if (self.frame_ != frame) {
+    self.offsets_.clear();
+    self.frame_ = frame;
+  }
+  self.offsets_[o.instanceId()] = {PoseOf(o.transform()), offset};
+}
+
 Affine2 StepMotion::DrawnWorldMatrix(const GameObject& o) {
   Affine2 world = o.transform().worldMatrix();
   Engine* e = Engine::currentOrNull();
   const StepMotion* self = e ? e->FindSystem<StepMotion>() : nullptr;
-  if (!self || !self->Current()) return world;
+  if (!self || (!self->StepsCurrent() && !self->OffsetsCurrent())) return world;
   return self->CorrectionFor(o) * world;
 }
 
@@ -66,9 +78,14 @@ Vec2 StepMotion::DrawnPosition(const GameObject& o) {
   return {m.tx, m.ty};
 }
 
-bool StepMotion::Current() const {
+bool StepMotion::StepsCurrent() const {
   const Engine::FrameClock* clock = Clock();
   return clock && !entries_.empty() && step_ == clock->fixedStepCount();
+}
+
+bool StepMotion::OffsetsCurrent() const {
+  const Engine::FrameClock* clock = Clock();
+  return clock && !offsets_.empty() && frame_ == clock->frameCount();
 }
 
 Affine2 StepMotion::CorrectionFor(const GameObject& o) const {
@@ -84,9 +101,20 @@ Affine2 StepMotion::CorrectionFor(const GameObject& o) const {
 }
 
 StepMotion::Found StepMotion::CorrectionOf(const GameObject& o, Affine2& out) const {
-  auto it = entries_.find(o.instanceId());
-  if (it == entries_.end()) return Found::None;
-  const Entry& e = it->second;
+  if (StepsCurrent())
+    if (auto it = entries_.find(o.instanceId()); it != entries_.end()) return StepCorrection(o, it->second, out);
+  if (OffsetsCurrent())
+    if (auto it = offsets_.find(o.instanceId()); it != offsets_.end()) return OffsetCorrection(o, it->second, out);
+  return Found::None;
+}
+
+StepMotion::Found StepMotion::OffsetCorrection(const GameObject& o, const FrameOffset& f, Affine2& out) {
+  if (!SamePose(PoseOf(o.transform()), f.at)) return Found::MovedSince;
+  out = Affine2{1, 0, 0, 1, f.offset.x, f.offset.y};
+  return Found::Applies;
+}
+
+StepMotion::Found StepMotion::StepCorrection(const GameObject& o, const Entry& e, Affine2& out) {
   if (!SamePose(PoseOf(o.transform()), e.after)) return Found::MovedSince;
   float f = static_cast<float>(Clock()->drawnStepFraction());
   Vec2 drawn = e.before.position + (e.after.position - e.before.position) * f;

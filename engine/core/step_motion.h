@@ -23,6 +23,10 @@
 // An object without a record of its own is drawn with its nearest ancestor
 // that has one: the subtree is offset by that object's drawn-minus-true
 // placement, so sprites under a moving body follow it.
+//
+// What code places every frame from a drawn pose (a parallax background
+// sliding with the drawn view) gives its drawn offset for the frame instead
+// (OffsetThisFrame); it holds for that frame while the object stays put.
 #include <cstdint>
 #include <unordered_map>
 
@@ -46,6 +50,9 @@ class StepMotion : public EngineSystem {
   // Records that o went from `before` to `after` in the fixed step running
   // now. Outside a fixed step (or with no engine) nothing is recorded.
   static void Record(const GameObject& o, Pose before, Pose after);
+  // Draws o (and what hangs under it) `offset` away from where it stands now,
+  // in this frame only and unless it is moved again. Not kept with no engine.
+  static void OffsetThisFrame(const GameObject& o, Vec2 offset);
 
   // o's world matrix as the frame draws it (its plain world matrix when no
   // record applies to it or any ancestor).
@@ -56,17 +63,26 @@ class StepMotion : public EngineSystem {
   struct Entry {
     Pose before, after;
   };
+  struct FrameOffset {
+    Pose at;
+    Vec2 offset;
+  };
   enum class Found { None, Applies, MovedSince };
   // The world-space change from o's true placement to its drawn one, from
   // o's own record: None when it has none.
   Found CorrectionOf(const GameObject& o, Affine2& out) const;
+  static Found StepCorrection(const GameObject& o, const Entry& e, Affine2& out);
+  static Found OffsetCorrection(const GameObject& o, const FrameOffset& f, Affine2& out);
   // The nearest record on o or above it, as a world-space change (identity
   // when none applies).
   Affine2 CorrectionFor(const GameObject& o) const;
-  bool Current() const;
+  bool StepsCurrent() const;
+  bool OffsetsCurrent() const;
 
   std::unordered_map<std::uint64_t, Entry> entries_;  // by object instance id
   long long step_ = -1;                                // the fixed step they are from
+  std::unordered_map<std::uint64_t, FrameOffset> offsets_;  // by object instance id
+  long long frame_ = -1;                                     // the frame they are for
 };
 
 }  // namespace eng

@@ -17,7 +17,9 @@
 //    SaveScreenshot writes.
 // A drawn frame: clear to the main camera's background, draw the
 // SpriteRenderers (sortingOrder, then hierarchy order), then the layers (UI
-// canvases). A window draws every frame; headless, nobody looks at a frame
+// canvases). The world is drawn through the camera's drawn view, and sprites
+// at their drawn placement: what moves in fixed steps is placed between its
+// last two steps (step_motion.h), so it moves on every frame. A window draws every frame; headless, nobody looks at a frame
 // unless asked, so only requested frames are drawn (RequestFrame, RenderNow):
 // the software blending of a full frame costs far more than the game's logic.
 // The frame's size is what Platform::screenWidth/Height report, so cameras,

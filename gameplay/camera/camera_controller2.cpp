@@ -169,6 +169,16 @@ void CameraController2::ApplyPosition() {
   posFactorY = FactorOf(newPosY, minPosY, maxPosY);
 }
 
+eng::Vec2 CameraController2::DrawnFactorShift() const {
+  eng::Vec2 drawn = eng::StepMotion::DrawnPosition(*gameObject());
+  eng::Vec3 cam = transform().position();
+  auto shift = [](float drawnPos, float pos, float min, float max) {
+    float from = FactorOf(pos, min, max);
+    return from == -1 ? 0.0f : FactorOf(drawnPos, min, max) - from;
+  };
+  return {shift(drawn.x, cam.x, minPosX, maxPosX), shift(drawn.y, cam.y, minPosY, maxPosY)};
+}
+
 bool CameraController2::ObjInViewZone(eng::Vec3 objPos) const {
   eng::Vec3 cam = transform().position();
   return std::fabs(objPos.x - cam.x) < sizeCameraX + offsetActiveSound &&

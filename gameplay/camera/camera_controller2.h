@@ -95,6 +95,10 @@ class CameraController2 : public eng::Component {
   // minimum, 1 at the maximum, -1 when the range is a single point.
   float GetPosFactorX() const { return posFactorX; }
   float GetPosFactorY() const { return posFactorY; }
+  // How far the drawn view's factors are from the logical ones, per axis
+  // (the view is drawn between its last two following steps): 0 when it is
+  // drawn where it stands, and on an axis whose range is a single point.
+  eng::Vec2 DrawnFactorShift() const;
 
   // True when objPos lies strictly within the visible half-extents plus
   // offsetActiveSound of the camera's position on x and on y (depth ignored).

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/step_motion.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_builder.h"
 #include "engine/core/world.h"
@@ -59,4 +60,11 @@ void ParalaxBox::Update() {
   if (paralaxX && factorX != -1) p.x = minPosX + factorX * deltaPosX;
   if (paralaxY && factorY != -1) p.y = minPosY + factorY * deltaPosY;
   transform().setPosition(p);
+  FollowDrawnView(factorX != -1, factorY != -1);
+}
+
+void ParalaxBox::FollowDrawnView(bool slidesX, bool slidesY) {
+  eng::Vec2 shift = cameraController->DrawnFactorShift();
+  eng::Vec2 offset{paralaxX && slidesX ? shift.x * deltaPosX : 0, paralaxY && slidesY ? shift.y * deltaPosY : 0};
+  if (offset.x != 0 || offset.y != 0) eng::StepMotion::OffsetThisFrame(*gameObject(), offset);
 }

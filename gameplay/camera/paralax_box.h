@@ -11,6 +11,10 @@
 //
 // A box whose start step found no camera, view block or rectangle sizes
 // never moves (warned at start).
+//
+// Drawn frames slide it with the drawn view (which runs between the camera's
+// last two following steps), through eng::StepMotion; its transform keeps
+// the logical place above.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -48,6 +52,9 @@ class ParalaxBox : public eng::Component {
   eng::Vec2 deltaPos() const { return {deltaPosX, deltaPosY}; }
 
  private:
+  // This frame's drawn offset, from the drawn view's factors.
+  void FollowDrawnView(bool slidesX, bool slidesY);
+
   eng::Ref<CameraController2> cameraController;
   float minPosX = 0, minPosY = 0;
   float deltaPosX = 0, deltaPosY = 0;

@@ -135,6 +135,23 @@ TEST_F(DrawnMotionTest, ObjectsOffBodiesAreDrawnWhereTheyStand) {
   }
 }
 
+TEST_F(DrawnMotionTest, FrameOffsetHoldsForItsFrameWhileTheObjectStaysPut) {
+  GameObject* box = CreateObject("box");
+  box->transform().setPosition({2, 1, 0});
+  CreateObject("inside", box)->transform().setLocalPosition({1, 0, 0});
+  Frame();
+  StepMotion::OffsetThisFrame(*box, {0.25f, -0.5f});
+  EXPECT_EQ(StepMotion::DrawnPosition(*box), (Vec2{2.25f, 0.5f}));
+  EXPECT_EQ(StepMotion::DrawnPosition(*box->transform().GetChild(0)), (Vec2{3.25f, 0.5f}));
+
+  box->transform().setPosition({4, 1, 0});  // moved again: drawn where it stands
+  EXPECT_EQ(StepMotion::DrawnPosition(*box), (Vec2{4, 1}));
+
+  StepMotion::OffsetThisFrame(*box, {0.25f, 0});
+  Frame();  // the next frame needs an offset of its own
+  EXPECT_EQ(StepMotion::DrawnPosition(*box), (Vec2{4, 1}));
+}
+
 // --- teleports ---------------------------------------------------------------
 
 struct TeleportCase {
