@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/file_text.h"
 #include "tools/synth/clip_catalog.h"
 #include "tools/synth/dsp.h"
 #include "tools/synth/sequencer.h"
@@ -131,8 +132,8 @@ std::vector<unsigned char> ReadBytes(const std::filesystem::path& path) {
 }
 
 TEST(SynthWavFile, WritesPcmMono16BitWithClampedSamples) {
-  const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / "cat_synth_test_clip.wav";
+  const test_files::ScratchFolder folder("cat_synth");
+  const std::filesystem::path path = std::filesystem::path(folder.path()) / "clip.wav";
   const Samples samples = {0.0f, 1.0f, -1.0f, 2.0f, -3.0f, std::numeric_limits<float>::quiet_NaN(),
                            0.5f};
   std::string error;

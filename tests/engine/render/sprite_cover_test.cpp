@@ -3,7 +3,6 @@
 // positions and across the frame's edges, shows no line of the background
 // inside it, and tiles laid edge to edge leave no gap where they meet.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -21,6 +20,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "tests/engine/render/frame_probe.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/file_text.h"
 
 namespace eng {
 namespace {
@@ -42,8 +42,9 @@ class SpriteCoverTest : public test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    // An opaque red picture taller than wide, like a tree.
-    path_ = ::testing::TempDir() + "/sprite_cover_test_red_" + std::to_string(getpid()) + ".png";
+    // An opaque red picture taller than wide, like a tree; in a folder of the
+    // test's own, as ctest runs the cases of this suite side by side.
+    path_ = scratch_.path() + "/red.png";
     SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 100, 160, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(img, nullptr, SDL_MapRGBA(img->format, 255, 0, 0, 255));
     ASSERT_EQ(IMG_SavePNG(img, path_.c_str()), 0);
@@ -52,10 +53,6 @@ class SpriteCoverTest : public test::EngineTest {
     auto* cam = CreateObject("Camera")->AddComponent<Camera>();
     cam->orthographicSize = 1.8f;  // 100 px per unit
     cam->backgroundColor = {0, 0, 1, 1};
-  }
-  void TearDown() override {
-    std::remove(path_.c_str());
-    EngineTest::TearDown();
   }
 
   SpriteRenderer* AddPicture(const std::string& name) {
@@ -100,6 +97,7 @@ class SpriteCoverTest : public test::EngineTest {
     return out.str();
   }
 
+  test_files::ScratchFolder scratch_{"cat_sprite_cover"};
   std::string path_;
 };
 
