@@ -22,4 +22,10 @@ const TypeInfo* TypeRegistry::Find(const std::string& name) {
   return it == Types().end() ? nullptr : it->second;
 }
 
+bool TypeRegistry::AnyOffers(const std::string& method) {
+  for (const auto& [name, info] : Types())
+    if (info->FindMethod(method)) return true;
+  return false;
+}
+
 }  // namespace eng
