@@ -261,6 +261,12 @@ bool Animator::FireEvents(const AnimationClip& clip, const std::vector<int>& eve
   return true;
 }
 
+void Animator::ForEachNamedCall(const NamedCallVisitor& visit) const {
+  if (!controller_) return;
+  for (const AnimatorState& state : controller_->states())
+    for (const ClipEvent& event : state.clip->events()) visit(gameObject(), event.method);
+}
+
 void Animator::FireEvent(const ClipEvent& event) {
   GameObject* object = gameObject();
   CallArg arg;

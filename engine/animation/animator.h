@@ -88,6 +88,8 @@ class Animator : public Component {
   // default state with its default parameters at the next evaluation. Null
   // stops animating (nothing is written any more).
   void setController(std::shared_ptr<AnimatorController> controller);
+  // The clip events of the controller's states, to this animator's object.
+  void ForEachNamedCall(const NamedCallVisitor& visit) const override;
   // True when there is a controller and the animator is active and enabled,
   // i.e. the next frame evaluates it.
   bool isInitialized() const;

@@ -96,6 +96,12 @@ class Component : public Object {
   // Calls a registered method of this component by name; false if it has none.
   bool CallMethod(const std::string& method, const CallArg& arg = {});
 
+  // Every call by name this component's loaded content will make, with the
+  // object it goes to (null when it has none), so that the scene loader can
+  // warn about a name no component there offers.
+  using NamedCallVisitor = std::function<void(const GameObject* receiver, const std::string& method)>;
+  virtual void ForEachNamedCall(const NamedCallVisitor&) const {}
+
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}

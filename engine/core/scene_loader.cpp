@@ -9,6 +9,7 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/object_copy.h"
+#include "engine/core/reflect.h"
 #include "engine/core/world.h"
 
 namespace eng {
@@ -301,6 +302,27 @@ std::string SceneLoader::TemplatePath(const std::string& name) {
 
 bool SceneLoader::SceneExists(const std::string& name) { return ContentFiles::Exists(kSceneFolder, name); }
 
+namespace {
+bool AnyComponentOffers(const GameObject& receiver, const std::string& method) {
+  for (const auto& c : receiver.components())
+    if (c->typeInfo().FindMethod(method)) return true;
+  return false;
+}
+
+// Warns about every call by name that a component under o (at path) makes
+// and its receiver has no component to take: SendMessage and clip events
+// drop such a call without a word when it comes due.
+void WarnUnansweredCalls(const std::string& label, const GameObject& o, const std::string& path) {
+  for (const auto& c : o.components())
+    c->ForEachNamedCall([&](const GameObject* receiver, const std::string& method) {
+      if (!receiver || AnyComponentOffers(*receiver, method)) return;
+      Log::Warning(label + ": object '" + path + "': " + c->typeInfo().name + " calls '" + method + "' on '" +
+                   receiver->name() + "', where no component offers it");
+    });
+  for (const auto& child : o.children()) WarnUnansweredCalls(label, *child, path + "/" + child->name());
+}
+}  // namespace
+
 std::vector<std::shared_ptr<GameObject>> SceneLoader::BuildScene(const std::string& name) {
   const std::string path = ScenePath(name);
   const std::string label = "scene '" + name + "' (" + path + ")";
@@ -313,6 +335,7 @@ std::vector<std::shared_ptr<GameObject>> SceneLoader::BuildScene(const std::stri
     std::vector<std::shared_ptr<GameObject>> roots;
     for (const Json& o : j["objects"]) roots.push_back(ReadObject(o, ctx));
     ctx.ResolveAll(roots);
+    for (const auto& root : roots) WarnUnansweredCalls(label, *root, root->name());
     return roots;
   });
 }
@@ -327,6 +350,7 @@ std::shared_ptr<GameObject> SceneLoader::BuildTemplate(const std::string& name) 
   auto root = Guarded(ctx, [&] {
     auto built = ReadObject(j["object"], ctx);
     ctx.ResolveAll({built});
+    WarnUnansweredCalls(label, *built, built->name());
     return built;
   });
   SceneLoaderAccess::MarkPrototype(*root);

@@ -80,6 +80,20 @@ class TypeBuilder {
     return addCall(name, MethodKey::Of(fn),
                    [fn](Component& c, const CallArg& a) { (static_cast<T&>(c).*fn)(CallArgToObject(a)); });
   }
+  // A method of a part the component reaches through reach: a data member
+  // pointer (&T::part_) or anything else std::invoke can call with the
+  // component and that returns the part, e.g.
+  //   t.method("ThemeStop", &T::relays_, &LevelRelays::ThemeStop);
+  // The method takes nothing or one argument of the kinds above; what it
+  // returns is dropped.
+  template <class Reach, class Part, class R, class... P>
+    requires(sizeof...(P) <= 1)
+  TypeBuilder& method(const std::string& name, Reach reach, R (Part::*fn)(P...)) {
+    return addCall(name, MethodKey::Of(fn), [reach, fn](Component& c, const CallArg& a) {
+      Part& part = std::invoke(reach, static_cast<T&>(c));
+      (part.*fn)(ArgAs<P>(a)...);
+    });
+  }
   // A routine started by name (StartCoroutine): a method returning Routine.
   template <class C>
   TypeBuilder& routine(const std::string& name, Routine (C::*fn)()) {
@@ -98,6 +112,16 @@ class TypeBuilder {
   }
 
  private:
+  // A call's argument as the parameter type P of a method.
+  template <class P>
+  static auto ArgAs(const CallArg& a) {
+    using V = std::remove_cvref_t<P>;
+    if constexpr (std::is_same_v<V, int>) return CallArgToInt(a);
+    else if constexpr (std::is_same_v<V, float>) return CallArgToFloat(a);
+    else if constexpr (std::is_same_v<V, std::string>) return CallArgToString(a);
+    else if constexpr (std::is_same_v<V, GameObject*>) return CallArgToObject(a);
+    else static_assert(sizeof(V) == 0, "a method called by name takes int, float, a string or a GameObject*");
+  }
   TypeBuilder& addCall(const std::string& name, const MethodKey& key,
                        std::function<void(Component&, const CallArg&)> fn) {
     if (info_) {

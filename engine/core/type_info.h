@@ -67,6 +67,8 @@ class TypeRegistry {
  public:
   static void Register(const TypeInfo& info);
   static const TypeInfo* Find(const std::string& name);
+  // True when some registered type has a method or routine of that name.
+  static bool AnyOffers(const std::string& method);
 };
 
 }  // namespace eng

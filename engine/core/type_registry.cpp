@@ -25,4 +25,10 @@ const TypeInfo* TypeRegistry::Find(const std::string& name) {
 
 const std::string& TypeNameOf(const Component& c) { return c.typeInfo().name; }
 
+bool TypeRegistry::AnyOffers(const std::string& method) {
+  for (const auto& [name, info] : Types())
+    if (info->FindMethod(method)) return true;
+  return false;
+}
+
 }  // namespace eng

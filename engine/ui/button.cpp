@@ -41,6 +41,10 @@ void Button::ApplyState(ButtonState state) {
   g->setTint({c.r * m, c.g * m, c.b * m, c.a * m});
 }
 
+void Button::ForEachNamedCall(const NamedCallVisitor& visit) const {
+  for (const ButtonCall& call : onClickCalls) visit(call.target.get(), call.method);
+}
+
 bool Button::Click() {
   if (!IsInteractable() || !isActiveAndEnabled()) return false;
   Engine& engine = Engine::current();

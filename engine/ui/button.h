@@ -86,6 +86,8 @@ class Button : public Component {
   // code listeners are raised together, so an exception (logged) ends the
   // rest of them for that click.
   bool Click();
+  // The scene-set calls, to their targets.
+  void ForEachNamedCall(const NamedCallVisitor& visit) const override;
 
   ButtonState state() const { return state_; }
   // The graphic the tint goes to.

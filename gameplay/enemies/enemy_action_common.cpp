@@ -26,6 +26,9 @@ constexpr const char* kSoundDead = "enemy_dead";
 
 // --- Start -----------------------------------------------------------------------
 
+// The level link from "obj_common"; a boss shows its panel and hides
+// objGateInactive; "50_plane"; an empty bossCommon takes the BossCommon of
+// the own object.
 void EnemyActionCommon::Start() {
   levelController = FindEnemyLevelLink("EnemyActionCommon \"" + gameObject()->name() + "\"");
   if (isBoss) ShowBossPanel();
@@ -113,6 +116,13 @@ void EnemyActionCommon::StartFailEffect(eng::Vec3 pos) {
 
 // --- Death -----------------------------------------------------------------------
 
+// The drop (bonusSpecial, or the level's GetBonusObj) is made under
+// "50_plane" at the enemy; onStopAction is raised; the body (deadObj, or the
+// enemy's own object) moves under "50_plane" keeping its world placement,
+// its colliders and then its animators (active children included) are
+// switched off; the boss id goes to the achievements; the body becomes a
+// dynamic body (gravity 0.7, still) pushed for one step up and away from the
+// hero's "obj_player_flip"; it is destroyed 2 s later.
 void EnemyActionCommon::Dead() {
   if (isDead) return;
   isDead = true;

@@ -17,17 +17,12 @@
 // it, then "enemy_damage". At 0: a boss hides its bar, stops its scheduler
 // and shows objGateActive; then Dead, then "enemy_dead".
 //
-// Dead, once: the drop (bonusSpecial, or the level's GetBonusObj) is made
-// under "50_plane" at the enemy; onStopAction is raised; the body (deadObj,
-// or the enemy's own object) moves under "50_plane" keeping its world
-// placement, its colliders and then its animators (active children
-// included) are switched off; the boss id goes to the achievements; the
-// body becomes a dynamic body (gravity 0.7, still) pushed for one step up
-// and away from the hero's "obj_player_flip"; it is destroyed 2 s later.
+// Dead, once: the enemy leaves its drop, raises onStopAction and its body
+// (deadObj, or its own object) falls away from the hero without colliding or
+// animating, to be destroyed 2 s later.
 //
-// Start step: the level link from "obj_common"; a boss shows its panel (life,
-// icon "boss_" + bossIcon) and hides objGateInactive; "50_plane"; an empty
-// bossCommon takes the BossCommon of the own object.
+// At its start a boss shows its panel (life, icon "boss_" + bossIcon) and
+// hides objGateInactive.
 //
 // Contracts: a missing hitEffectSample, a shot without ElementValue, a boss
 // without BossCommon, no current hero, a hero without "obj_player_flip" and

@@ -23,7 +23,7 @@ void CheckPointAction::Reached() {
   if (objComplete) objComplete->SetActive(true);
   if (objPopup) objPopup->SetActive(true);
   if (LevelController* level = levelController.get()) {
-    level->SetCurrentCheckpoint(gameObject());
+    level->Parts().checkpoints.SetCurrentCheckpoint(gameObject());
     level->SoundPlay("check_point");
   }
   // Once per load: the next touch finds no component.

@@ -3,19 +3,15 @@
 #include "engine/core/world.h"
 #include "gameplay/camera/view_block_action.h"
 #include "gameplay/level/check_point_action.h"
+#include "gameplay/level/level_context.h"
 #include "gameplay/level/level_log.h"
 
 using LevelLog::Warn;
 
-LevelCheckpoints::LevelCheckpoints(const LevelRefs& refs, const LevelHeroForms& forms,
-                                   const eng::Ref<eng::GameObject>& begin,
-                                   const eng::Ref<eng::GameObject>& startViewBlock)
-    : refs_(refs), forms_(forms), beginCheckpoint_(begin), startViewBlock_(startViewBlock) {}
-
 void LevelCheckpoints::PlaceAtStart() {
   if (eng::GameObject* checkpoint = FindStartCheckpoint()) {
     SetCurrentCheckpoint(checkpoint);
-    nameLastCheckPoint = refs_.globalManager ? refs_.globalManager->GetCheckpoint() : checkpoint->name();
+    nameLastCheckPoint = level_.refs.globalManager ? level_.refs.globalManager->GetCheckpoint() : checkpoint->name();
   } else {
     Warn("beginCheckpoint is not set; the hero stays where its template puts it");
   }
@@ -24,25 +20,25 @@ void LevelCheckpoints::PlaceAtStart() {
 }
 
 eng::GameObject* LevelCheckpoints::FindStartCheckpoint() const {
-  const std::string name = refs_.globalManager ? refs_.globalManager->GetCheckpoint() : std::string();
+  const std::string name = level_.refs.globalManager ? level_.refs.globalManager->GetCheckpoint() : std::string();
   if (!name.empty())
     if (eng::GameObject* named = eng::Find(name)) return named;
-  return beginCheckpoint_.get();
+  return level_.beginCheckpoint.get();
 }
 
 void LevelCheckpoints::SetCurrentCheckpoint(eng::GameObject* checkpoint) {
   objCurrentCheckpoint = checkpoint;
-  if (checkpoint && refs_.globalManager) refs_.globalManager->SetCheckpoint(checkpoint->name());
+  if (checkpoint && level_.refs.globalManager) level_.refs.globalManager->SetCheckpoint(checkpoint->name());
 }
 
 void LevelCheckpoints::UpdateViewBlockByCheckPoint() {
   eng::GameObject* checkpoint = objCurrentCheckpoint.get();
   auto* action = checkpoint ? checkpoint->GetComponent<CheckPointAction>() : nullptr;
-  currentViewBlock = (action && action->viewBlock) ? action->viewBlock.get() : startViewBlock_.get();
+  currentViewBlock = (action && action->viewBlock) ? action->viewBlock.get() : level_.startViewBlock.get();
 }
 
 void LevelCheckpoints::StandPlayerOnCheckpoint() {
-  eng::GameObject* hero = forms_.objCurrentPlayer.get();
+  eng::GameObject* hero = level_.forms.objCurrentPlayer.get();
   eng::GameObject* checkpoint = objCurrentCheckpoint.get();
   if (!hero || !checkpoint) return;
   hero->transform().setPosition(checkpoint->transform().position());
@@ -60,7 +56,7 @@ void LevelCheckpoints::ShowStartViewBlock() {
   } else {
     Warn("the start view block \"" + block->name() + "\" has no ViewBlockAction");
   }
-  if (CameraController2* camera = refs_.cameraController.get()) {
+  if (CameraController2* camera = level_.refs.cameraController.get()) {
     camera->ChangeViewBlock(block, false, MainConsts::OrientationGate::Horizontal, nullptr);
     camera->SetActive(true);
   }

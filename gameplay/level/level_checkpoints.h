@@ -8,21 +8,17 @@
 // scene-set startViewBlock. A checkpoint touched during play (its
 // CheckPointAction) becomes the current one through SetCurrentCheckpoint.
 //
-// A part of the level controller, which owns it and calls it from its public
-// methods of the same names.
+// A part of the level controller; the parts share its LevelContext.
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
-#include "gameplay/level/level_hero_forms.h"
-#include "gameplay/level/level_refs.h"
+
+struct LevelContext;
 
 class LevelCheckpoints {
  public:
-  // Everything passed belongs to the level controller, which outlives this
-  // part: the found references, the hero variants and its scene-set fields.
-  LevelCheckpoints(const LevelRefs& refs, const LevelHeroForms& forms, const eng::Ref<eng::GameObject>& begin,
-                   const eng::Ref<eng::GameObject>& startViewBlock);
+  explicit LevelCheckpoints(LevelContext& level) : level_(level) {}
 
   // The start checkpoint made current and remembered, its view block chosen
   // and the current hero stood on it.
@@ -46,8 +42,5 @@ class LevelCheckpoints {
   // The checkpoint the scene manager names, else beginCheckpoint.
   eng::GameObject* FindStartCheckpoint() const;
 
-  const LevelRefs& refs_;
-  const LevelHeroForms& forms_;
-  const eng::Ref<eng::GameObject>& beginCheckpoint_;
-  const eng::Ref<eng::GameObject>& startViewBlock_;
+  LevelContext& level_;
 };

@@ -1,24 +1,14 @@
 // LevelController: the start step, in its fixed order, and the few calls
-// that are the controller's own; everything else is passed to its parts.
-#include "engine/core/type_builder.h"
+// that are the controller's own; everything else is done by its parts.
 #include "gameplay/level/level_controller.h"
 
-#include "engine/core/routine.h"
 #include "engine/core/time.h"
 #include "gameplay/level/level_log.h"
 
 ENG_REGISTER_COMPONENT(LevelController);
 
 LevelController::LevelController()
-    : forms_(refs_, anmExtraHeadPlayer),
-      checkpoints_(refs_, forms_, beginCheckpoint, startViewBlock),
-      input_(*this, refs_, forms_),
-      relays_(refs_),
-      progress_(refs_),
-      spawns_(refs_),
-      rewards_(refs_, forms_, checkpoints_, input_, beginCheckpoint),
-      exits_(refs_, [this] { CurrentPlayerResetState(); }),
-      drops_(*this, bonusList) {
+    : level_(*this, beginCheckpoint, startViewBlock, bonusList, anmExtraHeadPlayer) {
   // Raising the event must never find it empty.
   OnPlayerDead.Subscribe("level_controller_default", [] {});
 }
@@ -26,29 +16,36 @@ LevelController::LevelController()
 // --- Start-up ------------------------------------------------------------------
 
 void LevelController::Start() {
-  refs_.FindAll();
+  // The collaborators: the services, the camera, the per-level models, the
+  // HUD panels, the reward cut scene and the level root.
+  level_.refs.FindAll();
   Init();
   SetDefault();
-  LoadPlayerLife();
-  LoadPlayerCoin();
-  ChangeActivePlayer(0);
-  CheckSpawns();
-  checkpoints_.ShowStartViewBlock();
+  level_.progress.LoadPlayerLife();
+  level_.progress.LoadPlayerCoin();
+  ChangeActivePlayer(0);  // the standart form becomes the controlled hero
+  level_.spawns.CheckSpawns();
+  // The starting view block shows its content and parallax; the camera
+  // takes that block and starts following.
+  level_.checkpoints.ShowStartViewBlock();
   CurrentPlayerDirReset();
-  ResetPressAxis();
-  relays_.SubThemeStop();
+  level_.input.ResetPressAxis();
+  level_.relays.SubThemeStop();
   ThemePlay();
 }
 
+// Every hero variant made under "50_plane", the hero placed at the
+// checkpoint, the virtual buttons bound and the level's layer pushed.
 void LevelController::Init() {
-  forms_.Make(objAllPlayerSamples, objExtraPlayerSamples);
-  checkpoints_.PlaceAtStart();
-  input_.Bind();
+  level_.forms.Make(objAllPlayerSamples, objExtraPlayerSamples);
+  level_.checkpoints.PlaceAtStart();
+  level_.input.Bind();
 }
 
+// Every hero variant and the reward cut scene made inactive.
 void LevelController::SetDefault() {
-  forms_.HideAll();
-  if (refs_.catSceneAbi) refs_.catSceneAbi->gameObject()->SetActive(false);
+  level_.forms.HideAll();
+  if (level_.refs.catSceneAbi) level_.refs.catSceneAbi->gameObject()->SetActive(false);
 }
 
 // --- Play state ----------------------------------------------------------------------
@@ -56,37 +53,27 @@ void LevelController::SetDefault() {
 void LevelController::SetGameSceneActive(bool active) { eng::Time::setTimeScale(active ? 1.0f : 0.0f); }
 
 void LevelController::CurrentPlayerResetState() {
-  LevelHeroForms::ResetState(forms_.CurrentHero("CurrentPlayerResetState"));
+  LevelHeroForms::ResetState(level_.forms.CurrentHero("CurrentPlayerResetState"));
 }
 
 void LevelController::CurrentPlayerDirReset() {
-  if (PlayerController* hero = forms_.CurrentHero("CurrentPlayerDirReset")) hero->SetDirReset(true);
-}
-
-void LevelController::PlayerHeadSurtrise() {
-  if (PlayerController* hero = forms_.CurrentHero("PlayerHeadSurtrise")) hero->SetHeadSurprise(true);
+  if (PlayerController* hero = level_.forms.CurrentHero("CurrentPlayerDirReset")) hero->SetDirReset(true);
 }
 
 void LevelController::PlayerJumpDown() {
-  PlayerController* hero = forms_.CurrentHero("PlayerJumpDown");
+  PlayerController* hero = level_.forms.CurrentHero("PlayerJumpDown");
   if (!hero) return;
   hero->PlayerJumpDown();
   hero->SetHungState(false);
 }
 
-void LevelController::DoAfterDelay(float seconds, std::function<void()> action) {
-  StartCoroutine(eng::DelayedAction(seconds, std::move(action)));
-}
-
-void LevelController::LogTrace(const std::string& text) const { LevelLog::Trace(text); }
-
 // --- Counters --------------------------------------------------------------------
 
 int LevelController::TryChangeLifeCount(int delta) {
   if (isPlayerDead) return 0;
-  const int life = progress_.ChangeLife(delta);
+  const int life = level_.progress.ChangeLife(delta);
   if (life == 0) PlayerDead();
-  progress_.ShowLife(false);
+  level_.progress.ShowLife(false);
   return life;
 }
 
@@ -99,7 +86,7 @@ void LevelController::PlayerDead() {
   // The fail dialog plays the fail theme and restarts the level after the
   // delay, without stopping time. A level without a dialog stack still
   // restarts, after the same delay.
-  if (DialogStackLink* dialogs = refs_.queueDlg.get()) {
+  if (DialogStackLink* dialogs = level_.refs.queueDlg.get()) {
     dialogs->ShowDlgFail(kFailRestartDelay, Step(&LevelController::RestartLevel), false);
   } else {
     LevelLog::Warn("no dialog stack on \"queue_controller\"; the level restarts without the fail dialog");
@@ -107,24 +94,10 @@ void LevelController::PlayerDead() {
   }
 }
 
-int LevelController::TryChangeMaxLifeCount(int delta, bool isLifeUpItem) {
-  return progress_.TryChangeMaxLifeCount(delta, isLifeUpItem);
-}
-
-bool LevelController::TryChangeCoinsCount(int delta, bool isHiden) {
-  return progress_.TryChangeCoinsCount(delta, isHiden);
-}
-
-bool LevelController::TryChangeEnergyCurrentAbility(int delta) {
-  return progress_.TryChangeEnergyCurrentAbility(delta);
-}
-
-bool LevelController::AllowChangeEnergyCurrent(int delta) const { return progress_.AllowChangeEnergyCurrent(delta); }
-
 // --- Rewards ---------------------------------------------------------------------
 
 void LevelController::AddAbility(Abilitys form, const std::string& nameBossSpawn, MainConsts::LevelNames levelName) {
-  rewards_.AddAbility(form, nameBossSpawn, levelName, Step(&LevelController::AddAbilityEnd));
+  level_.rewards.AddAbility(form, nameBossSpawn, levelName, Step(&LevelController::AddAbilityEnd));
   if (form != Abilitys::none) return;
   // No reward scene plays for none, so nothing would switch input on again.
   LevelLog::Warn("an ability box with the form none unlocks nothing; input is switched back on");
@@ -138,7 +111,7 @@ void LevelController::AddAbilityEnd() {
 
 void LevelController::GetPlotBox(MainConsts::PlotData plotItemType, MainConsts::LevelNames levelName,
                                  const std::string& idIconItem) {
-  rewards_.GetPlotBox(plotItemType, levelName, idIconItem, Step(&LevelController::SetPlotBoxEnd));
+  level_.rewards.GetPlotBox(plotItemType, levelName, idIconItem, Step(&LevelController::SetPlotBoxEnd));
 }
 
 void LevelController::SetPlotBoxEnd() {
@@ -157,13 +130,13 @@ std::function<void()> LevelController::Step(void (LevelController::*method)()) {
 
 void LevelController::GameOver() {
   // Its own call, not the pickup's: input stays off until the outro.
-  rewards_.AddAbility(Abilitys::none, "", MainConsts::LevelNames::big_island, {});
+  level_.rewards.AddAbility(Abilitys::none, "", MainConsts::LevelNames::big_island, {});
   // The cut-scene cover blocks every button until the outro.
-  if (DialogStackLink* dialogs = refs_.queueDlg.get()) dialogs->ShowDlgCatscene({});
+  if (DialogStackLink* dialogs = level_.refs.queueDlg.get()) dialogs->ShowDlgCatscene({});
   Invoke(&LevelController::GameOverEnd, kGameOverDelay);
 }
 
 void LevelController::GameOverEnd() {
-  if (DialogStackLink* dialogs = refs_.queueDlg.get()) dialogs->HideDlgCatscene(false);
-  LoadOutro();
+  if (DialogStackLink* dialogs = level_.refs.queueDlg.get()) dialogs->HideDlgCatscene(false);
+  level_.exits.LoadOutro();
 }

@@ -6,22 +6,23 @@
 // gives its template (which may be none). r beyond every band drops nothing.
 // An empty table is one warning naming the level's object and drops nothing.
 //
-// A part of the level controller, which owns it and the table.
+// A part of the level controller; the parts share its LevelContext, which
+// holds the table.
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "gameplay/level/bonus_data.h"
 
+struct LevelContext;
+
 class LevelDrops {
  public:
-  // owner and table belong to the level controller, which outlives this part.
-  LevelDrops(const eng::Component& owner, const std::vector<BonusData>& table);
+  explicit LevelDrops(LevelContext& level) : level_(level) {}
 
   // The drop's template, or null for no drop.
   eng::GameObject* GetBonusObj() const;
 
  private:
-  const eng::Component& owner_;
-  const std::vector<BonusData>& table_;
+  LevelContext& level_;
 };

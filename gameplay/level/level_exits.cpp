@@ -1,14 +1,12 @@
 #include "gameplay/level/level_exits.h"
 
 #include "engine/core/time.h"
+#include "gameplay/level/level_context.h"
 #include "gameplay/level/level_log.h"
 
 namespace {
 using MainConsts::LevelNames;
 }  // namespace
-
-LevelExits::LevelExits(const LevelRefs& refs, std::function<void()> resetHero)
-    : refs_(refs), resetHero_(std::move(resetHero)) {}
 
 bool LevelExits::LoadMap() { return Leave(LevelNames::map, false); }
 
@@ -17,11 +15,11 @@ bool LevelExits::LoadMenu() { return Leave(LevelNames::menu, true); }
 bool LevelExits::LoadOutro() { return Leave(LevelNames::outro, true); }
 
 bool LevelExits::RestartLevel() {
-  GlobalManager* manager = refs_.globalManager.get();
+  GlobalManager* manager = level_.refs.globalManager.get();
   if (!manager || !Ask(manager->GetNextScene())) return false;
   eng::Time::setTimeScale(1);
   ClearLayers();
-  if (ModelInput* input = refs_.modelInput.get()) input->SetInputActive(true);
+  if (ModelInput* input = level_.refs.modelInput.get()) input->SetInputActive(true);
   // The checkpoint name stays: the level restarts at the last one reached.
   manager->SwitchScene(false);
   return true;
@@ -30,15 +28,15 @@ bool LevelExits::RestartLevel() {
 bool LevelExits::Leave(LevelNames next, bool resetHero) {
   if (!Ask(next)) return false;
   eng::Time::setTimeScale(1);
-  if (resetHero && resetHero_) resetHero_();
+  if (resetHero) LevelHeroForms::ResetState(level_.forms.CurrentHero("CurrentPlayerResetState"));
   ClearLayers();
-  refs_.globalManager->SetCheckpoint("");
-  refs_.globalManager->SwitchScene(false);
+  level_.refs.globalManager->SetCheckpoint("");
+  level_.refs.globalManager->SwitchScene(false);
   return true;
 }
 
 bool LevelExits::Ask(LevelNames next) const {
-  GlobalManager* manager = refs_.globalManager.get();
+  GlobalManager* manager = level_.refs.globalManager.get();
   if (!manager) {
     LevelLog::Warn("no scene manager; the level cannot be left for '" + MainConsts::ToString(next) + "'");
     return false;
@@ -47,5 +45,5 @@ bool LevelExits::Ask(LevelNames next) const {
 }
 
 void LevelExits::ClearLayers() const {
-  if (ModelInput* input = refs_.modelInput.get()) input->RemoveAllFunc();
+  if (ModelInput* input = level_.refs.modelInput.get()) input->RemoveAllFunc();
 }

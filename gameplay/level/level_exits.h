@@ -15,19 +15,14 @@
 // an accepted exit goes on with its steps, so a refused LoadMap cannot clear
 // the checkpoint a restart under way relies on.
 //
-// A part of the level controller, which owns it and calls it from its public
-// methods of the same names.
-#include <functional>
-
-#include "gameplay/level/level_refs.h"
+// A part of the level controller; the parts share its LevelContext.
 #include "services/common/main_consts.h"
+
+struct LevelContext;
 
 class LevelExits {
  public:
-  // refs belong to the level controller, which outlives this part;
-  // resetHero stops the current hero (the controller's
-  // CurrentPlayerResetState).
-  LevelExits(const LevelRefs& refs, std::function<void()> resetHero);
+  explicit LevelExits(LevelContext& level) : level_(level) {}
 
   // Each returns false when the switch was refused (or there is no scene
   // manager): nothing has changed then.
@@ -43,6 +38,5 @@ class LevelExits {
   bool Ask(MainConsts::LevelNames next) const;
   void ClearLayers() const;
 
-  const LevelRefs& refs_;
-  std::function<void()> resetHero_;
+  LevelContext& level_;
 };

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "gameplay/level/level_context.h"
 #include "gameplay/level/level_log.h"
 #include "services/common/object_names.h"
 
 using LevelLog::Warn;
 
-LevelHeroForms::LevelHeroForms(const LevelRefs& refs, const Heads& heads) : refs_(refs), heads_(heads) {}
 
 void LevelHeroForms::Make(const Samples& formSamples, const Samples& extraSamples) {
   MakePlayers(formSamples, objAllPlayers, "objAllPlayerSamples");
@@ -28,7 +28,7 @@ void LevelHeroForms::MakePlayers(const Samples& samples, std::vector<eng::Ref<en
       continue;
     }
     // Under the level root with the template's own local placement.
-    eng::GameObject* hero = eng::Instantiate(sample, refs_.objScene.get());
+    eng::GameObject* hero = eng::Instantiate(sample, level_.refs.objScene.get());
     FixAnimationHead(hero);
     instances.emplace_back(hero);
   }
@@ -57,7 +57,7 @@ void LevelHeroForms::ChangeActivePlayer(int index) {
   eng::GameObject* current = objCurrentPlayer.get();
   if (!current) current = target;  // nothing to take over: the target starts where it is
 
-  if (CameraController2* camera = refs_.cameraController.get()) {
+  if (CameraController2* camera = level_.refs.cameraController.get()) {
     camera->RemoveTarget(current);
     camera->AddTarget(target);
   }
@@ -70,11 +70,11 @@ void LevelHeroForms::ChangeActivePlayer(int index) {
 }
 
 void LevelHeroForms::ChangeActivePlayer(MainConsts::Abilitys form) {
-  if (!refs_.modelAbility) {
+  if (!level_.refs.modelAbility) {
     Warn("no ability model; cannot switch to a form by name");
     return;
   }
-  const int index = refs_.modelAbility->GetIndexByName(form);
+  const int index = level_.refs.modelAbility->GetIndexByName(form);
   if (index != -1) ChangeActivePlayer(index);
 }
 
@@ -86,7 +86,7 @@ void LevelHeroForms::ChangeActivePlayer(MainConsts::Abilitys form) {
 void LevelHeroForms::MoveIntoPlace(eng::GameObject* oldHero, eng::GameObject* newHero) {
   eng::GameObject* parent = oldHero->transform().parent();
   const eng::Vec3 position = oldHero->transform().position();
-  oldHero->transform().SetParent(refs_.objScene.get(), true);
+  oldHero->transform().SetParent(level_.refs.objScene.get(), true);
   oldHero->SetActive(false);
   newHero->transform().SetParent(parent, true);
   newHero->transform().setPosition(position);
@@ -114,8 +114,8 @@ void LevelHeroForms::ShowForm(int index) {
   const bool isForm = index < forms;
   // A special form keeps the first form current in the ability model, so
   // energy questions during the ride are about the unlimited standart form.
-  if (refs_.modelAbility) refs_.modelAbility->SetIndexCurrent(isForm ? index : 0);
-  AbilityPanelView* panel = refs_.pnlPlayerAbylity.get();
+  if (level_.refs.modelAbility) level_.refs.modelAbility->SetIndexCurrent(isForm ? index : 0);
+  AbilityPanelView* panel = level_.refs.pnlPlayerAbylity.get();
   if (!panel) return;
   if (isForm) panel->UpdateAbility(index);
   else panel->SetSpecialAbility(index - forms);
@@ -123,40 +123,40 @@ void LevelHeroForms::ShowForm(int index) {
 
 void LevelHeroForms::SlideAbility(int delta) {
   if (!isAllowShowAbility) return;
-  if (!refs_.modelAbility) {
+  if (!level_.refs.modelAbility) {
     Warn("no ability model; cannot slide to another form");
     return;
   }
-  const auto& list = refs_.modelAbility->GetList();
+  const auto& list = level_.refs.modelAbility->GetList();
   const int count = static_cast<int>(list.size());
-  int index = refs_.modelAbility->GetIndexCurrent();
+  int index = level_.refs.modelAbility->GetIndexCurrent();
   for (int step = 0; step < count; ++step) {
     index += delta;
     if (index < 0) index = count - 1;
     if (index >= count) index = 0;
     if (list[index].Enabled) break;
   }
-  if (refs_.modelAudio) refs_.modelAudio->SoundPlay("shot");
+  if (level_.refs.modelAudio) level_.refs.modelAudio->SoundPlay("shot");
   ChangeActivePlayer(index);
 }
 
 void LevelHeroForms::FixAnimationHead(eng::GameObject* hero) {
   if (!hero || hero->name().find(ObjectNames::kGrixHeroMark) != std::string::npos) return;
-  const int headCode = refs_.globalManager ? refs_.globalManager->GetHeadCode() : -1;
+  const int headCode = level_.refs.globalManager ? level_.refs.globalManager->GetHeadCode() : -1;
   if (headCode == -1) return;
-  if (headCode < 0 || headCode >= static_cast<int>(heads_.size())) {
+  if (headCode < 0 || headCode >= static_cast<int>(level_.heads.size())) {
     Warn("head code " + std::to_string(headCode) + " has no head animation; " + hero->name() +
          " keeps its own head");
     return;
   }
-  if (auto* controller = hero->GetComponent<PlayerController>()) controller->SetAnimatorHead(heads_[headCode]);
+  if (auto* controller = hero->GetComponent<PlayerController>()) controller->SetAnimatorHead(level_.heads[headCode]);
 }
 
 void LevelHeroForms::SetObjHook(eng::GameObject* hook) {
   objCurHook = hook;
   eng::GameObject* hero = objCurrentPlayer.get();
   if (!hero) return;
-  hero->transform().SetParent(hook ? hook : refs_.objScene.get(), true);
+  hero->transform().SetParent(hook ? hook : level_.refs.objScene.get(), true);
 }
 
 void LevelHeroForms::HookDestroyed(eng::GameObject* hook) {
@@ -190,7 +190,7 @@ void LevelHeroForms::ReleaseOne(eng::GameObject* hero, eng::GameObject* obj) {
   auto* controller = hero->GetComponent<PlayerController>();
   // Letting go hands the current hero back to "50_plane" through SetObjHook.
   if (controller && controller->GetHungState() && hero == objCurrentPlayer.get()) controller->SetHungState(false);
-  if (hero != obj && IsAtOrBeneath(hero, obj)) hero->transform().SetParent(refs_.objScene.get(), true);
+  if (hero != obj && IsAtOrBeneath(hero, obj)) hero->transform().SetParent(level_.refs.objScene.get(), true);
 }
 
 PlayerController* LevelHeroForms::CurrentHero(const char* step) const {
@@ -206,4 +206,8 @@ void LevelHeroForms::ResetState(PlayerController* hero) {
   hero->ResetDirectionMove();
   hero->PlayerMove(0);
   hero->PlayerUseEnd();
+}
+
+void LevelHeroForms::PlayerHeadSurtrise() {
+  if (PlayerController* hero = CurrentHero("PlayerHeadSurtrise")) hero->SetHeadSurprise(true);
 }

@@ -8,8 +8,7 @@
 // The hero's hook (the object it hangs on) is kept here too, because the hook
 // decides where the current hero lives in the tree.
 //
-// A part of the level controller, which owns it and calls it from its public
-// methods of the same names.
+// A part of the level controller; the parts share its LevelContext.
 #include <memory>
 #include <vector>
 
@@ -20,14 +19,14 @@
 #include "gameplay/player/player_controller.h"
 #include "services/common/main_consts.h"
 
+struct LevelContext;
+
 class LevelHeroForms {
  public:
   using Samples = std::vector<eng::Ref<eng::GameObject>>;
   using Heads = std::vector<std::shared_ptr<eng::AnimatorController>>;
 
-  // refs and heads (the scene-set head animations, by head code) belong to
-  // the level controller, which outlives this part.
-  LevelHeroForms(const LevelRefs& refs, const Heads& heads);
+  explicit LevelHeroForms(LevelContext& level) : level_(level) {}
 
   // Makes every variant under "50_plane" (an unset sample keeps its place as
   // an empty entry); the first form becomes objCurrentPlayer.
@@ -35,12 +34,24 @@ class LevelHeroForms {
   // Every variant inactive.
   void HideAll();
 
-  // See LevelController::ChangeActivePlayer.
+  // Switches the controlled hero to variant index. The new hero takes the old
+  // one's place (parent and world position: under the same hook when the old
+  // one hung), facing and hanging state; the old one is reset and parked
+  // inactive under "50_plane" keeping its world placement, so a mirrored or
+  // scaled hook cannot leave it mirrored or scaled. The ability model and the
+  // HUD follow. Switching to the current hero leaves it in place. A living
+  // hero stunned by a hit hands the stun (its timer, invulnerability and
+  // input reaction) to the new one, whose own timer then ends it.
   void ChangeActivePlayer(int index);
+  // By form: the ability model's index of form, when it has one.
   void ChangeActivePlayer(MainConsts::Abilitys form);
   // Steps to the next enabled form (delta +1 or -1, wrapping), plays "shot"
   // and switches; nothing unless isAllowShowAbility.
   void SlideAbility(int delta);
+  void SlideAbilityUp() { SlideAbility(+1); }
+  void SlideAbilityDown() { SlideAbility(-1); }
+  // The current hero's surprised head.
+  void PlayerHeadSurtrise();
   // The alternative head of the hidden menu code, except for the grix form.
   void FixAnimationHead(eng::GameObject* hero);
 
@@ -77,6 +88,5 @@ class LevelHeroForms {
   void ReleaseOne(eng::GameObject* hero, eng::GameObject* obj);
   void ShowForm(int index);
 
-  const LevelRefs& refs_;
-  const Heads& heads_;
+  LevelContext& level_;
 };

@@ -1,6 +1,7 @@
 #include "gameplay/level/level_input_layer.h"
 
 #include "engine/core/object.h"
+#include "gameplay/level/level_context.h"
 #include "gameplay/level/level_log.h"
 #include "services/common/main_consts.h"
 
@@ -8,23 +9,20 @@ namespace {
 using Consts = MainConsts::Consts;
 }
 
-LevelInputLayer::LevelInputLayer(eng::Component& owner, const LevelRefs& refs, LevelHeroForms& forms)
-    : owner_(owner), refs_(refs), forms_(forms) {}
-
 void LevelInputLayer::Bind() {
   BindButtons();
-  if (refs_.modelInput) refs_.modelInput->AddFunc(downList, upList);
+  if (level_.refs.modelInput) level_.refs.modelInput->AddFunc(downList, upList);
   else LevelLog::Warn("no input service; the level's buttons are not bound");
 }
 
 void LevelInputLayer::BindButtons() {
   downList = std::make_shared<HandlerList>();
   upList = std::make_shared<HandlerList>();
-  if (!refs_.modelInput) return;
+  if (!level_.refs.modelInput) return;
   // One entry per virtual button in the input service's order, so both lists
   // stay aligned with the buttons; a name the level does not handle gets an
   // empty entry in both.
-  for (const std::string& button : refs_.modelInput->GetVirtualBtns()) {
+  for (const std::string& button : level_.refs.modelInput->GetVirtualBtns()) {
     auto [press, release] = HandlersFor(button);
     downList->push_back(std::move(press));
     upList->push_back(std::move(release));
@@ -32,7 +30,7 @@ void LevelInputLayer::BindButtons() {
 }
 
 ButtonHandler LevelInputLayer::Handler(void (LevelInputLayer::*method)()) {
-  eng::Ref<eng::Component> owner(&owner_);
+  eng::Ref<eng::Component> owner(&level_.owner);
   return [owner, this, method] {
     if (owner.get()) (this->*method)();
   };
@@ -54,22 +52,22 @@ std::pair<ButtonHandler, ButtonHandler> LevelInputLayer::HandlersFor(const std::
 // A press adds its direction and a release takes it back, so holding Left and
 // Right together stands still and letting one go walks the other way.
 void LevelInputLayer::PlayerMoveLeft() {
-  if (PlayerController* hero = forms_.CurrentHero("PlayerMoveLeft")) hero->SetDirectionMove(-1, false);
+  if (PlayerController* hero = level_.forms.CurrentHero("PlayerMoveLeft")) hero->SetDirectionMove(-1, false);
 }
 
 void LevelInputLayer::PlayerMoveLeftUp() {
-  PlayerController* hero = forms_.CurrentHero("PlayerMoveLeftUp");
+  PlayerController* hero = level_.forms.CurrentHero("PlayerMoveLeftUp");
   if (!hero) return;
   hero->SetDirectionMove(+1, true);
   DropUnheldDirection(*hero);
 }
 
 void LevelInputLayer::PlayerMoveRight() {
-  if (PlayerController* hero = forms_.CurrentHero("PlayerMoveRight")) hero->SetDirectionMove(+1, false);
+  if (PlayerController* hero = level_.forms.CurrentHero("PlayerMoveRight")) hero->SetDirectionMove(+1, false);
 }
 
 void LevelInputLayer::PlayerMoveRightUp() {
-  PlayerController* hero = forms_.CurrentHero("PlayerMoveRightUp");
+  PlayerController* hero = level_.forms.CurrentHero("PlayerMoveRightUp");
   if (!hero) return;
   hero->SetDirectionMove(-1, true);
   DropUnheldDirection(*hero);
@@ -88,47 +86,47 @@ void LevelInputLayer::DropUnheldDirection(PlayerController& hero) {
 }
 
 void LevelInputLayer::PlayerVertUp() {
-  if (PlayerController* hero = forms_.CurrentHero("PlayerVertUp")) hero->SetDirectionVertical(1);
+  if (PlayerController* hero = level_.forms.CurrentHero("PlayerVertUp")) hero->SetDirectionVertical(1);
 }
 
 void LevelInputLayer::PlayerVertDown() {
-  if (PlayerController* hero = forms_.CurrentHero("PlayerVertDown")) hero->SetDirectionVertical(-1);
+  if (PlayerController* hero = level_.forms.CurrentHero("PlayerVertDown")) hero->SetDirectionVertical(-1);
 }
 
 // Releasing Up or Down: the vertical direction follows the key still held
 // (none: 0), so letting go of one while the other is held keeps the other.
 void LevelInputLayer::PlayerVertStop() {
-  if (PlayerController* hero = forms_.CurrentHero("PlayerVertStop"))
+  if (PlayerController* hero = level_.forms.CurrentHero("PlayerVertStop"))
     hero->ReleaseDirectionVertical(GetPressKey(Consts::UpBtnName), GetPressKey(Consts::DownBtnName));
 }
 
 void LevelInputLayer::PlayerJump() {
-  if (PlayerController* hero = forms_.CurrentHero("PlayerJump")) hero->PlayerJump();
+  if (PlayerController* hero = level_.forms.CurrentHero("PlayerJump")) hero->PlayerJump();
 }
 
 void LevelInputLayer::PlayerUse() {
-  if (PlayerController* hero = forms_.CurrentHero("PlayerUse")) hero->PlayerUse();
+  if (PlayerController* hero = level_.forms.CurrentHero("PlayerUse")) hero->PlayerUse();
 }
 
 void LevelInputLayer::PlayerUseEnd() {
-  if (PlayerController* hero = forms_.CurrentHero("PlayerUseEnd")) hero->PlayerUseEnd();
+  if (PlayerController* hero = level_.forms.CurrentHero("PlayerUseEnd")) hero->PlayerUseEnd();
 }
 
 // Events that lock the forms (a ride, grix) switch isAllowShowAbility off,
 // and "Select" then does nothing.
 void LevelInputLayer::ShowDlgAbility() {
-  if (!forms_.isAllowShowAbility) return;
-  if (DialogStackLink* dialogs = refs_.queueDlg.get()) dialogs->ShowDlgAbility();
+  if (!level_.forms.isAllowShowAbility) return;
+  if (DialogStackLink* dialogs = level_.refs.queueDlg.get()) dialogs->ShowDlgAbility();
 }
 
 void LevelInputLayer::ShowDlgPause() {
-  if (DialogStackLink* dialogs = refs_.queueDlg.get()) dialogs->ShowDlgPause();
+  if (DialogStackLink* dialogs = level_.refs.queueDlg.get()) dialogs->ShowDlgPause();
 }
 
 void LevelInputLayer::PlayerStateRestore() {
   // A cut scene or speaker dialog still open keeps the hero still; the last
   // one to close asks again.
-  if (const DialogStackLink* dialogs = refs_.queueDlg.get(); dialogs && dialogs->GetCatsceneCount() > 0) return;
+  if (const DialogStackLink* dialogs = level_.refs.queueDlg.get(); dialogs && dialogs->GetCatsceneCount() > 0) return;
   const bool left = GetPressKey(Consts::LeftBtnName);
   const bool right = GetPressKey(Consts::RightBtnName);
   if (left && !right) PlayerMoveLeft();
@@ -144,17 +142,17 @@ void LevelInputLayer::PlayerStateRestoreVert() {
 }
 
 void LevelInputLayer::SetInputActive(bool active) {
-  if (refs_.modelInput) refs_.modelInput->SetInputActive(active);
+  if (level_.refs.modelInput) level_.refs.modelInput->SetInputActive(active);
 }
 
 void LevelInputLayer::SetInputReaction(bool active) {
-  if (PlayerController* hero = forms_.CurrentHero("SetInputReaction")) hero->SetInputReaction(active);
+  if (PlayerController* hero = level_.forms.CurrentHero("SetInputReaction")) hero->SetInputReaction(active);
 }
 
 bool LevelInputLayer::GetPressKey(const std::string& name) const {
-  return refs_.modelInput ? refs_.modelInput->GetPressKey(name) : false;
+  return level_.refs.modelInput ? level_.refs.modelInput->GetPressKey(name) : false;
 }
 
 void LevelInputLayer::ResetPressAxis() {
-  if (refs_.modelInput) refs_.modelInput->ResetPressAxis();
+  if (level_.refs.modelInput) level_.refs.modelInput->ResetPressAxis();
 }

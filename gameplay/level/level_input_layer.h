@@ -7,8 +7,7 @@
 // does nothing once the owning component is destroyed, so a layer left on
 // the stack cannot call into a level that is gone.
 //
-// A part of the level controller, which owns it and calls it from its public
-// methods of the same names.
+// A part of the level controller; the parts share its LevelContext.
 #include <string>
 #include <utility>
 
@@ -17,10 +16,11 @@
 #include "gameplay/level/level_refs.h"
 #include "services/input/handler_layer.h"
 
+struct LevelContext;
+
 class LevelInputLayer {
  public:
-  // owner (the level controller) owns this part and the references passed.
-  LevelInputLayer(eng::Component& owner, const LevelRefs& refs, LevelHeroForms& forms);
+  explicit LevelInputLayer(LevelContext& level) : level_(level) {}
 
   // Builds downList and upList and pushes them on the input service (a
   // warning without one).
@@ -65,7 +65,5 @@ class LevelInputLayer {
   // dropped, so the hero never walks on with no key down.
   void DropUnheldDirection(PlayerController& hero);
 
-  eng::Component& owner_;
-  const LevelRefs& refs_;
-  LevelHeroForms& forms_;
+  LevelContext& level_;
 };

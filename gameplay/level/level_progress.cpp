@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gameplay/level/level_context.h"
 #include "gameplay/level/level_log.h"
 #include "services/common/main_consts.h"
 
@@ -9,11 +10,9 @@ namespace {
 using MainConsts::Consts;
 }  // namespace
 
-LevelProgress::LevelProgress(const LevelRefs& refs) : refs_(refs) {}
-
 void LevelProgress::LoadPlayerLife() {
   int max = MainConsts::DefaultValues::playerLife;
-  if (refs_.modelLifes) max = refs_.modelLifes->GetLifeMax();
+  if (level_.refs.modelLifes) max = level_.refs.modelLifes->GetLifeMax();
   else LevelLog::Warn("no life model; the level starts with the default maximum life");
   // Every load of a level, restarts included, begins with full life.
   playerLifeCount = max;
@@ -22,14 +21,14 @@ void LevelProgress::LoadPlayerLife() {
 }
 
 void LevelProgress::LoadPlayerCoin() {
-  if (!refs_.modelSlots) {
+  if (!level_.refs.modelSlots) {
     LevelLog::Warn("no slot model; the level starts with no coins");
   } else {
-    playerAllCoinCount = refs_.modelSlots->GetAllCoins();
-    playerLifeUpItemCount = refs_.modelSlots->GetLifeUpItemCount();
-    playerCoinCount = refs_.modelSlots->GetCoins();
+    playerAllCoinCount = level_.refs.modelSlots->GetAllCoins();
+    playerLifeUpItemCount = level_.refs.modelSlots->GetLifeUpItemCount();
+    playerCoinCount = level_.refs.modelSlots->GetCoins();
   }
-  if (CoinsView* coins = refs_.pnlCoins.get()) coins->SetCount(playerCoinCount);
+  if (CoinsView* coins = level_.refs.pnlCoins.get()) coins->SetCount(playerCoinCount);
 }
 
 int LevelProgress::ChangeLife(int delta) {
@@ -38,8 +37,8 @@ int LevelProgress::ChangeLife(int delta) {
 }
 
 void LevelProgress::ShowLife(bool showAddAnim) const {
-  if (LifebarView* bar = refs_.pnlPlayerLife.get()) bar->SetProgressBar(playerLifeCount, playerLifeMaxCount, showAddAnim);
-  if (DialogStackLink* dialogs = refs_.queueDlg.get())
+  if (LifebarView* bar = level_.refs.pnlPlayerLife.get()) bar->SetProgressBar(playerLifeCount, playerLifeMaxCount, showAddAnim);
+  if (DialogStackLink* dialogs = level_.refs.queueDlg.get())
     dialogs->DlgAbilityUpdateLifeCount(playerLifeCount, playerLifeMaxCount);
 }
 
@@ -47,7 +46,7 @@ int LevelProgress::TryChangeMaxLifeCount(int delta, bool isLifeUpItem) {
   const int old = playerLifeMaxCount;
   playerLifeMaxCount = std::clamp(old + delta, 1, Consts::PlayerLifeCountLimit);
   if (isLifeUpItem) CountLifeUpItem();
-  if (refs_.modelLifes) refs_.modelLifes->SetLifeMax(playerLifeMaxCount);
+  if (level_.refs.modelLifes) level_.refs.modelLifes->SetLifeMax(playerLifeMaxCount);
   // A raised maximum shows as an empty segment: the life itself stays.
   ShowLife(playerLifeMaxCount > old);
   return playerLifeMaxCount;
@@ -55,7 +54,7 @@ int LevelProgress::TryChangeMaxLifeCount(int delta, bool isLifeUpItem) {
 
 void LevelProgress::CountLifeUpItem() {
   ++playerLifeUpItemCount;
-  if (refs_.modelSlots) refs_.modelSlots->SetLifeUpItemCount(playerLifeUpItemCount);
+  if (level_.refs.modelSlots) level_.refs.modelSlots->SetLifeUpItemCount(playerLifeUpItemCount);
   // TO BE COMPLETED with the achievements: SetLifeUp(playerLifeUpItemCount).
 }
 
@@ -69,23 +68,23 @@ bool LevelProgress::TryChangeCoinsCount(int delta, [[maybe_unused]] bool isHiden
   }
   playerCoinCount = sum;
   playerAllCoinCount += delta;
-  if (refs_.modelSlots) refs_.modelSlots->SetCoins(playerCoinCount, playerAllCoinCount);
-  if (CoinsView* coins = refs_.pnlCoins.get()) coins->SetCount(playerCoinCount);
+  if (level_.refs.modelSlots) level_.refs.modelSlots->SetCoins(playerCoinCount, playerAllCoinCount);
+  if (CoinsView* coins = level_.refs.pnlCoins.get()) coins->SetCount(playerCoinCount);
   // TO BE COMPLETED with the achievements: SetCoins(playerAllCoinCount, isHiden).
   return true;
 }
 
 bool LevelProgress::TryChangeEnergyCurrentAbility(int delta) {
-  ModelAbility* abilities = refs_.modelAbility.get();
+  ModelAbility* abilities = level_.refs.modelAbility.get();
   if (!abilities) return false;
   const int energy = abilities->ChangeEnergyCurrentAbility(delta);
   if (energy == -1) return false;
-  if (DialogStackLink* dialogs = refs_.queueDlg.get())
+  if (DialogStackLink* dialogs = level_.refs.queueDlg.get())
     dialogs->DlgAbilityUpdateEnergyCount(abilities->GetIndexCurrent(), energy, abilities->GetEnergyMaxCurrent());
-  if (AbilityPanelView* panel = refs_.pnlPlayerAbylity.get()) panel->SetProgressBar(energy);
+  if (AbilityPanelView* panel = level_.refs.pnlPlayerAbylity.get()) panel->SetProgressBar(energy);
   return true;
 }
 
 bool LevelProgress::AllowChangeEnergyCurrent(int delta) const {
-  return refs_.modelAbility && refs_.modelAbility->AllowChangeEnergyCurrent(delta);
+  return level_.refs.modelAbility && level_.refs.modelAbility->AllowChangeEnergyCurrent(delta);
 }

@@ -19,14 +19,14 @@
 // completed with the achievements: the coin and life-up achievements are
 // marked where they belong.
 //
-// A part of the level controller, which owns it and calls it from its public
-// methods of the same names.
+// A part of the level controller; the parts share its LevelContext.
 #include "gameplay/level/level_refs.h"
+
+struct LevelContext;
 
 class LevelProgress {
  public:
-  // refs belong to the level controller, which outlives this part.
-  explicit LevelProgress(const LevelRefs& refs);
+  explicit LevelProgress(LevelContext& level) : level_(level) {}
 
   // Full life at the slot's maximum, shown on the life bar.
   void LoadPlayerLife();
@@ -39,11 +39,10 @@ class LevelProgress {
   int ChangeLife(int delta);
   // The life bar and the ability dialog show the life and the maximum.
   void ShowLife(bool showAddAnim) const;
-  // See LevelController::TryChangeMaxLifeCount.
+  // The changes by the rules above; the coin change is false (nothing
+  // changes) when the count would fall below 0.
   int TryChangeMaxLifeCount(int delta, bool isLifeUpItem);
-  // See LevelController::TryChangeCoinsCount.
   bool TryChangeCoinsCount(int delta, bool isHiden);
-  // See LevelController::TryChangeEnergyCurrentAbility.
   bool TryChangeEnergyCurrentAbility(int delta);
   bool AllowChangeEnergyCurrent(int delta) const;
 
@@ -56,5 +55,5 @@ class LevelProgress {
  private:
   void CountLifeUpItem();
 
-  const LevelRefs& refs_;
+  LevelContext& level_;
 };

@@ -6,16 +6,16 @@
 // Each relay does nothing when its service or panel is missing (the start
 // step has warned about it already).
 //
-// A part of the level controller, which owns it and calls it from its public
-// methods of the same names.
+// A part of the level controller; the parts share its LevelContext.
 #include <string>
 
 #include "gameplay/level/level_refs.h"
 
+struct LevelContext;
+
 class LevelRelays {
  public:
-  // refs belong to the level controller, which outlives this part.
-  explicit LevelRelays(const LevelRefs& refs);
+  explicit LevelRelays(LevelContext& level) : level_(level) {}
 
   void SoundPlay(const std::string& id);
   void SoundLoopPlay(const std::string& id);
@@ -32,5 +32,5 @@ class LevelRelays {
   void BossPanelLifeActive(bool active);
 
  private:
-  const LevelRefs& refs_;
+  LevelContext& level_;
 };

@@ -1,5 +1,6 @@
 #include "gameplay/level/level_rewards.h"
 
+#include "gameplay/level/level_context.h"
 #include "gameplay/level/level_log.h"
 
 namespace {
@@ -14,20 +15,16 @@ constexpr const char* kCartridgeMark = "cartridge";
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 }  // namespace
 
-LevelRewards::LevelRewards(const LevelRefs& refs, LevelHeroForms& forms, const LevelCheckpoints& checkpoints,
-                           LevelInputLayer& input, const eng::Ref<eng::GameObject>& beginCheckpoint)
-    : refs_(refs), forms_(forms), checkpoints_(checkpoints), input_(input), beginCheckpoint_(beginCheckpoint) {}
-
 void LevelRewards::AddAbility(Abilitys form, const std::string& nameBossSpawn, LevelNames levelName,
                               std::function<void()> endStep) {
   const bool withForm = form != Abilitys::none;
-  if (withForm && refs_.modelAbility) refs_.modelAbility->SetAvaliableAbility(form);
-  if (ModelSlots* slots = refs_.modelSlots.get()) {
+  if (withForm && level_.refs.modelAbility) level_.refs.modelAbility->SetAvaliableAbility(form);
+  if (ModelSlots* slots = level_.refs.modelSlots.get()) {
     slots->AddLevelsInWinList(levelName);
     if (!nameBossSpawn.empty()) slots->AddSpawnObjInList(levelName, nameBossSpawn);
     slots->Save();
   }
-  if (DialogStackLink* dialogs = refs_.queueDlg.get(); dialogs && withForm)
+  if (DialogStackLink* dialogs = level_.refs.queueDlg.get(); dialogs && withForm)
     dialogs->DlgAbilitySetAvaliable(static_cast<int>(form));
   StopHero();
   const bool noDeath = IsNoDeath();
@@ -41,7 +38,7 @@ void LevelRewards::AddAbility(Abilitys form, const std::string& nameBossSpawn, L
 
 void LevelRewards::GetPlotBox(MainConsts::PlotData plotItemType, LevelNames levelName,
                               const std::string& idIconItem, std::function<void()> endStep) {
-  if (ModelSlots* slots = refs_.modelSlots.get()) {
+  if (ModelSlots* slots = level_.refs.modelSlots.get()) {
     slots->AddLevelsInWinList(levelName);
     slots->SetPlotDone(plotItemType);
     slots->Save();
@@ -58,19 +55,19 @@ void LevelRewards::SetBossAchievements([[maybe_unused]] const std::string& idBos
 }
 
 bool LevelRewards::IsNoDeath() const {
-  const eng::GameObject* begin = beginCheckpoint_.get();
-  return begin && checkpoints_.nameLastCheckPoint == begin->name();
+  const eng::GameObject* begin = level_.beginCheckpoint.get();
+  return begin && level_.checkpoints.nameLastCheckPoint == begin->name();
 }
 
 void LevelRewards::StopHero() {
-  input_.SetInputActive(false);
-  LevelHeroForms::ResetState(forms_.CurrentHero("a reward"));
+  level_.input.SetInputActive(false);
+  LevelHeroForms::ResetState(level_.forms.CurrentHero("a reward"));
 }
 
 void LevelRewards::PlayReward(const std::string& iconId, std::function<void()> endStep) {
-  eng::GameObject* hero = forms_.objCurrentPlayer.get();
+  eng::GameObject* hero = level_.forms.objCurrentPlayer.get();
   if (hero) hero->SetActive(false);
-  if (CatSceneGetAbilityController* scene = refs_.catSceneAbi.get()) {
+  if (CatSceneGetAbilityController* scene = level_.refs.catSceneAbi.get()) {
     scene->StartAnim(hero, iconId, std::move(endStep));
     return;
   }

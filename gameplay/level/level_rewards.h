@@ -23,25 +23,19 @@
 // dialog's newly available form and every achievement call are marked where
 // they belong.
 //
-// A part of the level controller, which owns it and calls it from its public
-// methods of the same names.
+// A part of the level controller; the parts share its LevelContext.
 #include <functional>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
-#include "gameplay/level/level_checkpoints.h"
-#include "gameplay/level/level_hero_forms.h"
-#include "gameplay/level/level_input_layer.h"
-#include "gameplay/level/level_refs.h"
 #include "services/common/main_consts.h"
+
+struct LevelContext;
 
 class LevelRewards {
  public:
-  // Everything passed belongs to the level controller, which outlives this
-  // part: the found references, its other parts and its beginCheckpoint.
-  LevelRewards(const LevelRefs& refs, LevelHeroForms& forms, const LevelCheckpoints& checkpoints,
-               LevelInputLayer& input, const eng::Ref<eng::GameObject>& beginCheckpoint);
+  explicit LevelRewards(LevelContext& level) : level_(level) {}
 
   // See above; endStep runs when the reward scene ends (not for none).
   void AddAbility(MainConsts::Abilitys form, const std::string& nameBossSpawn, MainConsts::LevelNames levelName,
@@ -61,9 +55,5 @@ class LevelRewards {
   void PlayReward(const std::string& iconId, std::function<void()> endStep);
   void CompleteLevelAchievements(MainConsts::LevelNames levelName, bool withNoDeath);
 
-  const LevelRefs& refs_;
-  LevelHeroForms& forms_;
-  const LevelCheckpoints& checkpoints_;
-  LevelInputLayer& input_;
-  const eng::Ref<eng::GameObject>& beginCheckpoint_;
+  LevelContext& level_;
 };

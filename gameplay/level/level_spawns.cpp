@@ -4,14 +4,13 @@
 #include <vector>
 
 #include "gameplay/core/spawn_object.h"
+#include "gameplay/level/level_context.h"
 #include "gameplay/level/level_log.h"
 
-LevelSpawns::LevelSpawns(const LevelRefs& refs) : refs_(refs) {}
-
 void LevelSpawns::CheckSpawns() {
-  GlobalManager* manager = refs_.globalManager.get();
-  ModelSlots* slots = refs_.modelSlots.get();
-  eng::GameObject* root = refs_.objScene.get();
+  GlobalManager* manager = level_.refs.globalManager.get();
+  ModelSlots* slots = level_.refs.modelSlots.get();
+  eng::GameObject* root = level_.refs.objScene.get();
   if (!manager || !slots || !root) {
     LevelLog::Warn("no scene manager, slot model or level root; no spawn is shown");
     return;

@@ -12,18 +12,18 @@
 // warning); a running scene without a spawn list (not one of the six
 // islands) spawns everything, and its takes are refused by the slot model.
 //
-// A part of the level controller, which owns it and calls it from its public
-// method of the same name.
+// A part of the level controller; the parts share its LevelContext.
 #include <functional>
 #include <string>
 
 #include "gameplay/level/level_refs.h"
 #include "services/common/main_consts.h"
 
+struct LevelContext;
+
 class LevelSpawns {
  public:
-  // refs belong to the level controller, which outlives this part.
-  explicit LevelSpawns(const LevelRefs& refs);
+  explicit LevelSpawns(LevelContext& level) : level_(level) {}
 
   void CheckSpawns();
 
@@ -31,5 +31,5 @@ class LevelSpawns {
   static std::function<void()> TakeAction(ModelSlots* slots, MainConsts::LevelNames level, std::string id);
 
  private:
-  const LevelRefs& refs_;
+  LevelContext& level_;
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core_probe.h"
+#include "engine/animation/animator_controller.h"
 #include "support/engine_fixture.h"
 
 namespace eng::test {
@@ -107,6 +108,31 @@ TEST_F(ScenesTest, ReferencesResolveByPathAndId) {
   auto* a = Find("a")->GetComponent<CoreProbe>();
   EXPECT_EQ(a->other.get(), Find("c"));
   EXPECT_EQ(a->otherProbe.get(), Find("d")->GetComponent<CoreProbe>());
+}
+
+// SendMessage and clip events drop a name no receiver takes without a word
+// when it comes due, so the loader names each such call once, at load.
+TEST_F(ScenesTest, CallsByNameThatTheirReceiverCannotTakeAreWarnedAboutAtLoad) {
+  AnimatorController::RegisterText("probe_events", R"({"states": [{"name": "S", "clip": {"length": 1,
+    "events": [{"time": 0, "method": "Ping"}, {"time": 0.5, "method": "Pnig"}]}}]})");
+  SceneLoader::RegisterSceneText("calls", R"({"objects": [
+    {"name": "probe", "components": [{"type": "CoreProbe"}, {"type": "Animator", "controller": "probe_events"}]},
+    {"name": "plain"},
+    {"name": "button", "components": [{"type": "Button", "onClickCalls": [
+      {"target": {"ref": "probe"}, "method": "Ping"},
+      {"target": {"ref": "probe"}, "method": "PingInt", "argument": "3"},
+      {"target": {"ref": "plain"}, "method": "Ping"},
+      {"target": {"ref": "probe"}, "method": "Pign"}]}]}
+  ]})");
+  auto roots = SceneLoader::BuildScene("calls");
+  std::vector<std::string> warned;
+  for (const auto& line : log.lines())
+    if (line.level == LogLevel::Warning) warned.push_back(line.text);
+  EXPECT_THAT(warned, testing::UnorderedElementsAre(
+                          testing::HasSubstr("object 'probe': Animator calls 'Pnig' on 'probe'"),
+                          testing::HasSubstr("object 'button': Button calls 'Ping' on 'plain'"),
+                          testing::HasSubstr("object 'button': Button calls 'Pign' on 'probe'")));
+  AnimatorController::ClearRegisteredTexts();
 }
 
 TEST_F(ScenesTest, TemplateCopiesPointInsideTheCopyAndOutsideReferencesStay) {

@@ -206,6 +206,36 @@ TEST_F(TimeAndCallsTest, EventRaisesOverASnapshotAndUnsubscribesTheLastEqualEntr
   EXPECT_EQ(ev.Count(), 0);
 }
 
+// A component whose named methods live in a part it owns.
+struct Counter {
+  std::vector<std::string> seen;
+  void Add(int n) { seen.push_back("add " + std::to_string(n)); }
+  bool Reset() {
+    seen.push_back("reset");
+    return true;
+  }
+};
+class PartOwner : public Component {
+  ENG_COMPONENT(PartOwner)
+ public:
+  template <class T>
+  static void Describe(TypeBuilder<T>& t) {
+    t.method("Add", &T::counter, &Counter::Add);
+    t.method("Reset", [](T& c) -> Counter& { return c.counter; }, &Counter::Reset);
+  }
+  Counter counter;
+};
+ENG_REGISTER_COMPONENT(PartOwner);
+
+TEST_F(TimeAndCallsTest, AMethodOfAPartIsCalledByNameThroughItsOwner) {
+  auto* owner = CreateObject("o")->AddComponent<PartOwner>();
+  EXPECT_TRUE(owner->CallMethod("Add", 3));
+  owner->gameObject()->SendMessage("Add", std::string("4"));
+  owner->Invoke("Reset", 0.05f);
+  Frames(5);
+  EXPECT_EQ(owner->counter.seen, (std::vector<std::string>{"add 3", "add 4", "reset"}));
+}
+
 class Waiter : public Component {
   ENG_COMPONENT(Waiter)
  public:

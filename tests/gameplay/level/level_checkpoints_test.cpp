@@ -30,15 +30,15 @@ TEST_F(LevelTest, TheFirstTouchOfACheckpointIsWhereARestartBegins) {
   StandHeroAt(level, 0);
   Frames(3);
   EXPECT_EQ(Manager()->GetCheckpoint(), "checkpoint_touch");
-  EXPECT_EQ(level->Checkpoints().objCurrentCheckpoint.get(), eng::Find("checkpoint_touch"));
+  EXPECT_EQ(level->Parts().checkpoints.objCurrentCheckpoint.get(), eng::Find("checkpoint_touch"));
   EXPECT_NE(eng::Find("complete"), nullptr);
   EXPECT_NE(eng::Find("popup"), nullptr);
-  EXPECT_EQ(level->Checkpoints().nameLastCheckPoint, "checkpoint_begin") << "this load began at the begin";
-  EXPECT_TRUE(level->IsNoDeath());
+  EXPECT_EQ(level->Parts().checkpoints.nameLastCheckPoint, "checkpoint_begin") << "this load began at the begin";
+  EXPECT_TRUE(level->Parts().rewards.IsNoDeath());
 
   // A second touch in the same load changes nothing.
   EXPECT_EQ(eng::Find("checkpoint_touch")->GetComponent<CheckPointAction>(), nullptr);
-  level->SetCurrentCheckpoint(eng::Find("checkpoint_begin"));
+  level->Parts().checkpoints.SetCurrentCheckpoint(eng::Find("checkpoint_begin"));
   StandHeroAt(level, -3);
   Frames(3);
   StandHeroAt(level, 0);
@@ -47,11 +47,11 @@ TEST_F(LevelTest, TheFirstTouchOfACheckpointIsWhereARestartBegins) {
 
   // The next load began at the later checkpoint, and the checkpoint answers
   // again: the hero restarting on it shows its objects once more.
-  level->SetCurrentCheckpoint(eng::Find("checkpoint_touch"));
+  level->Parts().checkpoints.SetCurrentCheckpoint(eng::Find("checkpoint_touch"));
   level->RestartLevel();
   ASSERT_TRUE(FinishSwitch());
-  EXPECT_EQ(level->Checkpoints().nameLastCheckPoint, "checkpoint_touch");
-  EXPECT_FALSE(level->IsNoDeath());
+  EXPECT_EQ(level->Parts().checkpoints.nameLastCheckPoint, "checkpoint_touch");
+  EXPECT_FALSE(level->Parts().rewards.IsNoDeath());
   Frames(3);
   EXPECT_NE(eng::Find("popup"), nullptr);
 }

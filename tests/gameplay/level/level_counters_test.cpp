@@ -31,7 +31,7 @@ TEST_F(LevelTest, LifeChangesStayWithinZeroAndTheMaximum) {
     int life = -1;
     for (int delta : c.deltas) life = level->TryChangeLifeCount(delta);
     EXPECT_EQ(life, c.life);
-    EXPECT_EQ(level->Progress().playerLifeCount, c.life);
+    EXPECT_EQ(level->Parts().progress.playerLifeCount, c.life);
     EXPECT_FALSE(level->isPlayerDead);
   }
 }
@@ -41,7 +41,7 @@ TEST_F(LevelTest, AHitBeyondTheRemainingLifeIsOneDeath) {
   int deaths = 0;
   level->OnPlayerDead.Subscribe("test", [&] { ++deaths; });
   EXPECT_EQ(level->TryChangeLifeCount(-20), 0);
-  EXPECT_EQ(level->Progress().playerLifeCount, 0) << "never negative";
+  EXPECT_EQ(level->Parts().progress.playerLifeCount, 0) << "never negative";
   EXPECT_TRUE(level->isPlayerDead);
   EXPECT_FALSE(Input()->IsInputActive());
   EXPECT_FLOAT_EQ(eng::Time::timeScale(), LevelController::kDeathTimeScale);
@@ -49,7 +49,7 @@ TEST_F(LevelTest, AHitBeyondTheRemainingLifeIsOneDeath) {
   // After the death nothing changes the life any more, and no second death.
   EXPECT_EQ(level->TryChangeLifeCount(-1), 0);
   EXPECT_EQ(level->TryChangeLifeCount(+5), 0);
-  EXPECT_EQ(level->Progress().playerLifeCount, 0);
+  EXPECT_EQ(level->Parts().progress.playerLifeCount, 0);
   EXPECT_EQ(deaths, 1);
 }
 
@@ -73,9 +73,9 @@ TEST_F(LevelTest, TheMaximumLifeStaysWithinOneAndTwentyFour) {
       ChooseSlot();
       Slots()->SetLife(c.slotMax);
     });
-    const int life = level->Progress().playerLifeCount;
+    const int life = level->Parts().progress.playerLifeCount;
     EXPECT_EQ(level->TryChangeMaxLifeCount(c.delta, c.isLifeUpItem), c.max);
-    EXPECT_EQ(level->Progress().playerLifeCount, life) << "the life itself does not change";
+    EXPECT_EQ(level->Parts().progress.playerLifeCount, life) << "the life itself does not change";
     EXPECT_EQ(Slots()->GetLife(), c.max) << "the slot keeps the new maximum";
     EXPECT_EQ(Slots()->GetLifeUpItemCount(), c.items);
   }
@@ -105,8 +105,8 @@ TEST_F(LevelTest, CoinsBuyMaximumLifeByFiftiesAndARefusedChangeKeepsTheCount) {
       Slots()->SetCoins(c.coins, 100 + c.coins);
     });
     EXPECT_EQ(level->TryChangeCoinsCount(c.delta, false), c.accepted);
-    EXPECT_EQ(level->Progress().playerCoinCount, c.coinsAfter);
-    EXPECT_EQ(level->Progress().playerLifeMaxCount, c.maxAfter);
+    EXPECT_EQ(level->Parts().progress.playerCoinCount, c.coinsAfter);
+    EXPECT_EQ(level->Parts().progress.playerLifeMaxCount, c.maxAfter);
     EXPECT_EQ(Slots()->GetCoins(), c.coinsAfter);
     EXPECT_EQ(Slots()->GetAllCoins(), 100 + c.coins + (c.accepted ? c.delta : 0));
     EXPECT_EQ(Slots()->GetLifeUpItemCount(), 0) << "coins never count as a life-up item";

@@ -45,7 +45,7 @@ TEST_F(ExitTest, EachExitSwitchesThroughTheLoadingScene) {
   const std::vector<Case> cases = {
       {"LoadMap", [](LevelController* l) { l->LoadMap(); }, LevelNames::map, "", false},
       {"LoadMenu", [](LevelController* l) { l->LoadMenu(); }, LevelNames::menu, "", false},
-      {"LoadOutro", [](LevelController* l) { l->LoadOutro(); }, LevelNames::outro, "", false},
+      {"LoadOutro", [](LevelController* l) { l->Parts().exits.LoadOutro(); }, LevelNames::outro, "", false},
       {"RestartLevel", [](LevelController* l) { l->RestartLevel(); }, LevelNames::small_island, "checkpoint_later",
        true},
   };
@@ -88,7 +88,7 @@ TEST_F(ExitTest, ARefusedSecondExitChangesNothing) {
 
 TEST_F(ExitTest, ADeathRestartsTheLevelAtTheLastCheckpointWithFullLife) {
   LoadLevel();
-  level->SetCurrentCheckpoint(eng::Find("checkpoint_later"));
+  level->Parts().checkpoints.SetCurrentCheckpoint(eng::Find("checkpoint_later"));
   EXPECT_EQ(level->TryChangeLifeCount(-50), 0);
   // Not at once: the restart waits 2.2 s of game time at the slowed scale.
   Frames(60);
@@ -98,7 +98,7 @@ TEST_F(ExitTest, ADeathRestartsTheLevelAtTheLastCheckpointWithFullLife) {
   ASSERT_NE(level, nullptr);
   EXPECT_NEAR(HeroX(), 3, 1e-4f);
   EXPECT_FALSE(level->isPlayerDead);
-  EXPECT_EQ(level->Progress().playerLifeCount, 12);
+  EXPECT_EQ(level->Parts().progress.playerLifeCount, 12);
   EXPECT_EQ(eng::Time::timeScale(), 1.0f);
   EXPECT_TRUE(Input()->IsInputActive());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/world.h"
 #include "level_fixture.h"
@@ -21,10 +22,10 @@ bool IsUnitScale(eng::GameObject* o) {
 TEST_F(LevelTest, StartMakesEveryVariantUnderThePlaneWithOnlyTheFirstFormActive) {
   LoadLevel();
   ASSERT_EQ(level->GetAllPlayers().size(), 4u);
-  ASSERT_EQ(level->GetExtraPlayers().size(), 2u);
+  ASSERT_EQ(level->Parts().forms.objExtraPlayers.size(), 2u);
   eng::GameObject* plane = eng::Find(ObjectNames::kLevelRoot);
   int active = 0;
-  for (auto* list : {&level->GetAllPlayers(), &level->GetExtraPlayers()})
+  for (auto* list : {&level->GetAllPlayers(), &std::as_const(level->Parts().forms.objExtraPlayers)})
     for (auto& hero : *list) {
       ASSERT_TRUE(hero);
       EXPECT_EQ(hero->transform().parent(), plane);
@@ -57,7 +58,7 @@ TEST_F(LevelTest, TheRideKeepsTheFirstFormCurrentAndShowsItsIcon) {
   LoadLevel();
   level->ChangeActivePlayer(1);
   level->ChangeActivePlayer(4);
-  EXPECT_EQ(level->GetActivePlayer(), level->GetExtraPlayers()[0].get());
+  EXPECT_EQ(level->GetActivePlayer(), level->Parts().forms.objExtraPlayers[0].get());
   EXPECT_EQ(eng::Find(ObjectNames::kAbilityModel)->GetComponent<ModelAbility>()->GetIndexCurrent(), 0);
   auto* panel = eng::Find(ObjectNames::kPlayerAbilityPanel)->GetComponent<PanelPlayerAbility>();
   EXPECT_FLOAT_EQ(panel->trBarFill->sizeDelta.x, -4);
@@ -120,7 +121,7 @@ TEST_P(LevelHookTest, SwitchingFormWhileHangingPassesTheHookOnAndParksTheOldForm
   EXPECT_FALSE(first->GetHungState());
   EXPECT_EQ(first->transform().parent(), eng::Find(ObjectNames::kLevelRoot));
   EXPECT_TRUE(IsUnitScale(first->gameObject()));
-  EXPECT_EQ(level->GetObjHook(), nullptr);
+  EXPECT_EQ(level->Parts().forms.objCurHook.get(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hooks, LevelHookTest, ::testing::Values(false, true),
@@ -133,13 +134,13 @@ TEST_F(LevelTest, SlideAbilityWithOnlyTheCurrentFormEnabledComesBackToIt) {
   auto* ability = eng::Find(ObjectNames::kAbilityModel)->GetComponent<ModelAbility>();
   for (auto& entry : ability->GetList()) entry.Enabled = false;
   ability->GetList()[0].Enabled = true;
-  level->SlideAbilityUp();
+  level->Parts().forms.SlideAbilityUp();
   EXPECT_EQ(level->GetActivePlayer(), level->GetAllPlayers()[0].get());
   ability->GetList()[3].Enabled = true;
-  level->SlideAbilityDown();  // wraps from 0 to the last form
+  level->Parts().forms.SlideAbilityDown();  // wraps from 0 to the last form
   EXPECT_EQ(level->GetActivePlayer(), level->GetAllPlayers()[3].get());
   level->AllowShowAbility(false);
-  level->SlideAbilityUp();
+  level->Parts().forms.SlideAbilityUp();
   EXPECT_EQ(level->GetActivePlayer(), level->GetAllPlayers()[3].get());
 }
 
@@ -157,10 +158,10 @@ TEST_F(LevelTest, AHeadCodeGivesEveryVariantButGrixTheExtraHead) {
     if (hero->GetComponent<PlayerController>()->animatorPlayerHead) {
       EXPECT_EQ(HeadOf(hero), extra.get());
     }
-  eng::GameObject* grix = level->GetExtraPlayers()[1].get();
+  eng::GameObject* grix = level->Parts().forms.objExtraPlayers[1].get();
   ASSERT_NE(grix->name().find("obj_player_grix"), std::string::npos);
-  if (HeadOf(level->GetExtraPlayers()[1])) {
-    EXPECT_NE(HeadOf(level->GetExtraPlayers()[1]), extra.get());
+  if (HeadOf(level->Parts().forms.objExtraPlayers[1])) {
+    EXPECT_NE(HeadOf(level->Parts().forms.objExtraPlayers[1]), extra.get());
   }
 }
 

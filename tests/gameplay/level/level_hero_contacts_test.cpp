@@ -122,7 +122,7 @@ TEST_F(LevelHeroContactsTest, AHeroHangingOnAVanishingHookLetsGoAndStaysInTheLev
   EXPECT_TRUE(hero->gameObject()->activeInHierarchy());
   EXPECT_EQ(hero->transform().parent(), Plane());
   EXPECT_NEAR(hero->transform().position().x, at.x, 0.05f);
-  EXPECT_EQ(level->GetObjHook(), nullptr);
+  EXPECT_EQ(level->Parts().forms.objCurHook.get(), nullptr);
 }
 
 TEST_F(LevelHeroContactsTest, TheRideBeneathAVanishingPieceMovesUnderThePlaneKeepingItsPlacement) {

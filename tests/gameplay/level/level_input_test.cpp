@@ -126,12 +126,12 @@ TEST_F(LevelTest, TheLayerHoldsOneEntryPerButtonInBothLists) {
   LoadLevel();
   auto* input = eng::Find(ObjectNames::kServices)->GetComponent<ModelInput>();
   ASSERT_EQ(input->LayerCount(), 2);  // the bottom layer and the level's
-  ASSERT_EQ(level->InputLayer().downList->size(), 8u);
-  ASSERT_EQ(level->InputLayer().upList->size(), 8u);
-  for (int i = 0; i < 8; ++i) EXPECT_TRUE(static_cast<bool>((*level->InputLayer().downList)[i])) << i;
+  ASSERT_EQ(level->Parts().input.downList->size(), 8u);
+  ASSERT_EQ(level->Parts().input.upList->size(), 8u);
+  for (int i = 0; i < 8; ++i) EXPECT_TRUE(static_cast<bool>((*level->Parts().input.downList)[i])) << i;
   // Jump, Select and Start act on the press only.
   const std::vector<bool> hasRelease = {true, true, true, true, false, true, false, false};
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(static_cast<bool>((*level->InputLayer().upList)[i]), hasRelease[i]) << i;
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(static_cast<bool>((*level->Parts().input.upList)[i]), hasRelease[i]) << i;
 }
 
 TEST_F(LevelTest, SelectAndStartDoNothingUntilTheDialogsExist) {

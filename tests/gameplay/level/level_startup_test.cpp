@@ -16,22 +16,22 @@ float HeroX(LevelController* level) { return level->GetActivePlayer()->transform
 TEST_F(LevelTest, FromTheMapTheHeroStartsAtTheBeginCheckpoint) {
   LoadLevel();
   EXPECT_NEAR(HeroX(level), -3, 1e-4f);
-  EXPECT_EQ(level->Checkpoints().nameLastCheckPoint, "checkpoint_begin");
+  EXPECT_EQ(level->Parts().checkpoints.nameLastCheckPoint, "checkpoint_begin");
   EXPECT_EQ(Manager()->GetCheckpoint(), "checkpoint_begin");
-  EXPECT_EQ(level->Checkpoints().currentViewBlock.get(), nullptr);  // no startViewBlock in this scene
+  EXPECT_EQ(level->Parts().checkpoints.currentViewBlock.get(), nullptr);  // no startViewBlock in this scene
 }
 
 TEST_F(LevelTest, ARestartStartsAtTheLastCheckpointInItsViewBlock) {
   LoadLevel("", [this] { Manager()->SetCheckpoint("checkpoint_later"); });
   EXPECT_NEAR(HeroX(level), 3, 1e-4f);
-  EXPECT_EQ(level->Checkpoints().nameLastCheckPoint, "checkpoint_later");
-  EXPECT_EQ(level->Checkpoints().currentViewBlock.get(), eng::Find("block_later"));
+  EXPECT_EQ(level->Parts().checkpoints.nameLastCheckPoint, "checkpoint_later");
+  EXPECT_EQ(level->Parts().checkpoints.currentViewBlock.get(), eng::Find("block_later"));
 }
 
 TEST_F(LevelTest, ACheckpointNameNoObjectBearsFallsBackToTheBegin) {
   LoadLevel("", [this] { Manager()->SetCheckpoint("checkpoint_gone"); });
   EXPECT_NEAR(HeroX(level), -3, 1e-4f);
-  EXPECT_EQ(level->Checkpoints().nameLastCheckPoint, "checkpoint_begin");
+  EXPECT_EQ(level->Parts().checkpoints.nameLastCheckPoint, "checkpoint_begin");
 }
 
 TEST_F(LevelTest, StartFillsTheHudFromTheSlot) {
@@ -39,7 +39,7 @@ TEST_F(LevelTest, StartFillsTheHudFromTheSlot) {
   auto* life = eng::Find(ObjectNames::kPlayerLifebar)->GetComponent<PanelPlayerLifebar>();
   EXPECT_FLOAT_EQ(life->trBarBack->sizeDelta.x, 148);  // a new slot: 12
   EXPECT_FLOAT_EQ(life->trBarFill->sizeDelta.x, 140);
-  EXPECT_EQ(level->Progress().playerLifeCount, 12);
+  EXPECT_EQ(level->Parts().progress.playerLifeCount, 12);
   EXPECT_EQ(eng::Find(ObjectNames::kCoinsPanel)->GetComponent<PanelCoins>()->textCount->text, "0/50");
   EXPECT_FALSE(eng::Find("hud/pnl_boss_lifebar/active") != nullptr);
   EXPECT_FALSE(eng::Find(ObjectNames::kRewardCutScene) != nullptr);  // hidden until a reward plays

@@ -179,7 +179,7 @@ TEST_F(BigIslandScenarioTest, ARestartBehindTheWonArenaNeverGoesBackIntoTheFight
   eng::GameObject* checkpoint = eng::Find(toad.checkpointBehind);
   ASSERT_NE(checkpoint, nullptr);
   EXPECT_NEAR(HeroAt().x, checkpoint->transform().position().x, 0.05f);
-  EXPECT_EQ(level->Checkpoints().currentViewBlock.get(), eng::Find("view_block_c"));
+  EXPECT_EQ(level->Parts().checkpoints.currentViewBlock.get(), eng::Find("view_block_c"));
   EXPECT_EQ(eng::Find("arena_toad"), nullptr) << "the arena's block is not shown";
   EXPECT_EQ(ThemeClip(), "theme_big_island");
 
@@ -194,7 +194,7 @@ TEST_F(BigIslandScenarioTest, ARestartBehindTheWonArenaNeverGoesBackIntoTheFight
 
 TEST_F(BigIslandScenarioTest, BehindTheLastArenaTheLevelEndLeadsToTheMap) {
   RestartAt("obj_checkpoint_after_whitecat");
-  EXPECT_EQ(level->Checkpoints().currentViewBlock.get(), eng::Find("view_block_i"));
+  EXPECT_EQ(level->Parts().checkpoints.currentViewBlock.get(), eng::Find("view_block_i"));
   ASSERT_NE(eng::Find("obj_level_end"), nullptr);
   Press("Right");
   ASSERT_TRUE(FramesUntil([this] { return Manager()->IsSwitching(); }, 600)) << HeroAt().x;

@@ -149,7 +149,7 @@ TEST_F(CavesScenarioTest, ALostFightRestartsAtTheArenasCheckpoint) {
   Hold("Jump", 1);
   Hold("Jump", 1);
   ASSERT_FALSE(Speaker()->IsShown());
-  level->TryChangeLifeCount(1 - level->Progress().playerLifeCount);
+  level->TryChangeLifeCount(1 - level->Parts().progress.playerLifeCount);
   Press("Right");
   ASSERT_TRUE(FramesUntil([&] { return level->isPlayerDead; }, 900)) << "the toad's touch takes the last life";
   Release("Right");
@@ -158,7 +158,7 @@ TEST_F(CavesScenarioTest, ALostFightRestartsAtTheArenasCheckpoint) {
   Frame();
   FindTheLevel();
   EXPECT_NEAR(HeroAt().x, 4.2f, 0.05f);
-  EXPECT_EQ(level->Checkpoints().currentViewBlock.get(), eng::Find("view_block_b"));
+  EXPECT_EQ(level->Parts().checkpoints.currentViewBlock.get(), eng::Find("view_block_b"));
   for (int i = 0; i < 30; ++i) Frame();
 
   Press("Right");

@@ -101,9 +101,9 @@ TEST_F(SmallIslandEnemiesTest, TheShooterBouncesShotsWhileClosedAndDropsItsKit) 
   Release("Right");
   // A shot flies over the hero's head; a jump into it would be thrown back.
   ASSERT_TRUE(FramesUntil([&] { return EnemyShotsRightOf(HeroAt().x - 0.3f) > 0; }, 240));
-  const int heroLife = level->Progress().playerLifeCount;
+  const int heroLife = level->Parts().progress.playerLifeCount;
   ASSERT_TRUE(FramesUntil([&] { return EnemyShotsRightOf(HeroAt().x - 0.3f) == 0; }, 120));
-  EXPECT_EQ(level->Progress().playerLifeCount, heroLife) << "standing on platform_a_1 keeps below the shots";
+  EXPECT_EQ(level->Parts().progress.playerLifeCount, heroLife) << "standing on platform_a_1 keeps below the shots";
 
   // Then a long jump (Jump held) lands on platform_a_2, whose top is at 1.2.
   Press("Right");
@@ -113,7 +113,7 @@ TEST_F(SmallIslandEnemiesTest, TheShooterBouncesShotsWhileClosedAndDropsItsKit) 
   Release("Jump");
   for (int i = 0; i < 5; ++i) Frame();
   ASSERT_NEAR(HeroAt().y, 1.2f + kHeroHalfHeight, 0.03f);
-  EXPECT_EQ(level->Progress().playerLifeCount, heroLife);
+  EXPECT_EQ(level->Parts().progress.playerLifeCount, heroLife);
 
   // Closed, it bounces a shot; open, three shots kill it.
   ASSERT_TRUE(FramesUntil([&] { return shooter->isArmored; }, 200));

@@ -63,7 +63,7 @@ TEST_F(SmallIslandProgressTest, ACoinTheCheckpointADeathTheStoryBoxAndTheMap) {
   ASSERT_NE(coin, nullptr);
   eng::Ref<eng::GameObject> coinRef(coin);
   Press("Right");
-  ASSERT_TRUE(FramesUntil([&] { return level->Progress().playerCoinCount == 1; }, 240)) << HeroAt().x;
+  ASSERT_TRUE(FramesUntil([&] { return level->Parts().progress.playerCoinCount == 1; }, 240)) << HeroAt().x;
   Frame();
   EXPECT_EQ(coinRef.get(), nullptr) << "the hero took the coin";
 
@@ -78,8 +78,8 @@ TEST_F(SmallIslandProgressTest, ACoinTheCheckpointADeathTheStoryBoxAndTheMap) {
   // On to the pit before block B's right wall: the fall ends in the die zone.
   ASSERT_TRUE(FramesUntil([&] { return level->isPlayerDead; }, 900)) << HeroAt().x;
   Release("Right");
-  const int coinsAtDeath = level->Progress().playerCoinCount;  // block B's coins lie on the way too
-  EXPECT_EQ(level->Progress().playerLifeCount, 0);
+  const int coinsAtDeath = level->Parts().progress.playerCoinCount;  // block B's coins lie on the way too
+  EXPECT_EQ(level->Parts().progress.playerLifeCount, 0);
   EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0.7f);
   ASSERT_TRUE(FramesUntil([this] { return Manager()->IsSwitching(); }, 400)) << "the fail dialog restarts the level";
   ASSERT_TRUE(FinishSwitch());
@@ -87,11 +87,11 @@ TEST_F(SmallIslandProgressTest, ACoinTheCheckpointADeathTheStoryBoxAndTheMap) {
 
   // Again at the second checkpoint, in block B, without the coin taken.
   EXPECT_NEAR(HeroAt().x, 5.0f, 0.05f);
-  EXPECT_EQ(level->Checkpoints().currentViewBlock.get(), eng::Find("view_block_b"));
+  EXPECT_EQ(level->Parts().checkpoints.currentViewBlock.get(), eng::Find("view_block_b"));
   EXPECT_EQ(eng::Find("a_coin_1"), nullptr);
   EXPECT_EQ(eng::FindObjectOfType<SpawnObject>(true)->name(), "spawn_coin_a_1");
   EXPECT_EQ(eng::FindObjectOfType<SpawnObject>(true)->GetSpawned(), nullptr);
-  EXPECT_EQ(level->Progress().playerCoinCount, coinsAtDeath) << "the coins count from the slot";
+  EXPECT_EQ(level->Parts().progress.playerCoinCount, coinsAtDeath) << "the coins count from the slot";
   EXPECT_EQ(eng::Time::timeScale(), 1);
   for (int i = 0; i < 30; ++i) Frame();
 

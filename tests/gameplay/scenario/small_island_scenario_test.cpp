@@ -91,7 +91,7 @@ TEST_F(SmallIslandScenarioTest, WalkJumpPassTheGateHangAndDrop) {
   ASSERT_TRUE(FramesUntil([&] { return Hero()->GetHungState(); }, 120)) << HeroAt().y;
   eng::GameObject* hook = eng::Find("hook_b_1");
   EXPECT_EQ(HeroObject()->transform().parent(), hook);
-  EXPECT_EQ(level->GetObjHook(), hook);
+  EXPECT_EQ(level->Parts().forms.objCurHook.get(), hook);
   const eng::Vec3 hanging = HeroAt();
   for (int i = 0; i < 20; ++i) Frame();
   EXPECT_NEAR(HeroAt().y, hanging.y, 1e-3f);  // no gravity while hanging
@@ -124,7 +124,7 @@ TEST_F(SmallIslandScenarioTest, ClimbOverAHookAndAPlatformThroughTheUpwardGateIn
   Frame();
   Hold("Jump", 1);
   ASSERT_TRUE(FramesUntil([&] { return Hero()->GetHungState(); }, 120)) << HeroAt().y;
-  EXPECT_EQ(level->GetObjHook(), eng::Find("hook_b_2"));
+  EXPECT_EQ(level->Parts().forms.objCurHook.get(), eng::Find("hook_b_2"));
   for (int i = 0; i < 10; ++i) Frame();
 
   // A jump off the hook to the right lands on platform_b_1 (top at 1.6).
@@ -158,7 +158,7 @@ TEST_F(SmallIslandScenarioTest, ClimbOverAHookAndAPlatformThroughTheUpwardGateIn
   Frame();
   Hold("Jump", 1);
   ASSERT_TRUE(FramesUntil([&] { return Hero()->GetHungState(); }, 120)) << HeroAt().y;
-  EXPECT_EQ(level->GetObjHook(), eng::Find("hook_c_1"));
+  EXPECT_EQ(level->Parts().forms.objCurHook.get(), eng::Find("hook_c_1"));
 
   EXPECT_EQ(LevelWarnings(), std::vector<std::string>{});
 }

@@ -127,14 +127,14 @@ TEST_F(UfoScenarioTest, ALostFightRestartsAtTheGatesCheckpoint) {
   Hold("Jump", 1);
   Hold("Jump", 1);
   ASSERT_FALSE(Speaker()->IsShown());
-  level->TryChangeLifeCount(1 - level->Progress().playerLifeCount);
+  level->TryChangeLifeCount(1 - level->Parts().progress.playerLifeCount);
   Press("Right");
   ASSERT_TRUE(FramesUntil([&] { return level->isPlayerDead; }, 1800)) << "the cat's tank takes the last life";
   Release("Right");
   ASSERT_TRUE(FramesUntil([&] { return Manager()->IsSwitching(); }, 400)) << "the fail dialog restarts the level";
   ASSERT_TRUE(FinishSwitch());
   EXPECT_NEAR(HeroAt().x, 4.35f, 0.05f);
-  EXPECT_EQ(level->Checkpoints().currentViewBlock.get(), eng::Find("view_block_a"));
+  EXPECT_EQ(level->Parts().checkpoints.currentViewBlock.get(), eng::Find("view_block_a"));
   for (int i = 0; i < 30; ++i) Frame();
 
   WalkRightTo(4.75f);
