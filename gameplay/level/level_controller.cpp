@@ -3,6 +3,7 @@
 #include "gameplay/level/level_controller.h"
 
 #include "engine/core/time.h"
+#include "engine/core/type_builder.h"
 #include "gameplay/level/level_log.h"
 
 ENG_REGISTER_COMPONENT(LevelController);

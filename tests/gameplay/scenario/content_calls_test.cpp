@@ -12,6 +12,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/core/reflect.h"
 #include "engine/core/scene_loader.h"
+#include "engine/core/type_info.h"
 #include "engine/engine.h"
 #include "support/engine_fixture.h"
 
