@@ -21,6 +21,9 @@
 
 namespace level_test {
 
+// Tolerance for positions and scales compared in the level tests.
+constexpr float kEps = 1e-4f;
+
 class LevelTest : public eng::test::EngineTest {
  protected:
   void SetUp() override;
