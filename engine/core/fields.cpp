@@ -2,7 +2,49 @@
 
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 namespace eng {
+
+namespace json_read {
+bool IsNull(const Json& j) { return j.is_null(); }
+bool IsBool(const Json& j) { return j.is_boolean(); }
+bool IsNumber(const Json& j) { return j.is_number(); }
+bool IsInteger(const Json& j) { return j.is_number_integer(); }
+bool IsString(const Json& j) { return j.is_string(); }
+bool IsArray(const Json& j) { return j.is_array(); }
+bool IsObject(const Json& j) { return j.is_object(); }
+template <class V>
+V Get(const Json& j) {
+  return j.get<V>();
+}
+template bool Get<bool>(const Json&);
+template char Get<char>(const Json&);
+template signed char Get<signed char>(const Json&);
+template unsigned char Get<unsigned char>(const Json&);
+template short Get<short>(const Json&);
+template unsigned short Get<unsigned short>(const Json&);
+template int Get<int>(const Json&);
+template unsigned Get<unsigned>(const Json&);
+template long Get<long>(const Json&);
+template unsigned long Get<unsigned long>(const Json&);
+template long long Get<long long>(const Json&);
+template unsigned long long Get<unsigned long long>(const Json&);
+template float Get<float>(const Json&);
+template double Get<double>(const Json&);
+template long double Get<long double>(const Json&);
+std::string GetString(const Json& j) { return j.get<std::string>(); }
+size_t Size(const Json& j) { return j.size(); }
+const Json& At(const Json& j, size_t i) { return j[i]; }
+void ForEachMember(const Json& j, const std::function<void(const std::string&, const Json&)>& visit) {
+  for (auto it = j.begin(); it != j.end(); ++it) visit(it.key(), it.value());
+}
+}  // namespace json_read
+
+void FieldCodec<std::string>::Read(const Json& j, std::string& v, LoadContext& ctx) {
+  if (!j.is_string()) ctx.Fail("expected a string");
+  v = j.get<std::string>();
+}
 
 namespace {
 float Num(const Json& j, size_t i, LoadContext& ctx) {

@@ -48,6 +48,28 @@ class CloneContext {
 };
 
 // An enum is written by name when EnumNames<E> is specialised (reflect.h).
+
+// The few questions the codecs ask of a JSON value, compiled once in
+// fields.cpp: the codecs are instantiated in every .cpp that registers a
+// type, and keeping nlohmann-json's templates out of them keeps those files
+// light. Each does what the nlohmann::json member of the same meaning does.
+namespace json_read {
+bool IsNull(const Json& j);
+bool IsBool(const Json& j);
+bool IsNumber(const Json& j);
+bool IsInteger(const Json& j);  // is_number_integer
+bool IsString(const Json& j);
+bool IsArray(const Json& j);
+bool IsObject(const Json& j);
+// j.get<V>() for an arithmetic V (instantiated in fields.cpp for each one).
+template <class V>
+V Get(const Json& j);
+std::string GetString(const Json& j);
+size_t Size(const Json& j);
+const Json& At(const Json& j, size_t i);
+// Calls visit(key, value) for each member of an object, in its order.
+void ForEachMember(const Json& j, const std::function<void(const std::string&, const Json&)>& visit);
+}  // namespace json_read
 template <class A>
 concept LoadableAsset = requires(const std::string& n) {
   { A::Load(n) } -> std::convertible_to<std::shared_ptr<A>>;
@@ -58,13 +80,13 @@ template <class R, class Enable>
 struct FieldCodec {
   static_assert(Describable<R>, "unsupported field type: give it a Describe or a FieldCodec");
   static void Read(const Json& j, R& v, LoadContext& ctx) {
-    if (!j.is_object()) ctx.Fail("a record field needs a JSON object");
+    if (!json_read::IsObject(j)) ctx.Fail("a record field needs a JSON object");
     const auto& table = RecordFields<R>();
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      const auto* f = table.Find(it.key());
-      if (!f) ctx.Fail("unknown record field '" + it.key() + "'");
-      f->read(v, it.value(), ctx);
-    }
+    json_read::ForEachMember(j, [&](const std::string& key, const Json& value) {
+      const auto* f = table.Find(key);
+      if (!f) ctx.Fail("unknown record field '" + key + "'");
+      f->read(v, value, ctx);
+    });
   }
   static void Remap(R& v, CloneContext& ctx) {
     for (const auto& f : RecordFields<R>().fields) f.copy(v, v, ctx);
@@ -76,7 +98,7 @@ struct FieldCodec {
 // rejects later, far from the file: the reader fails instead.
 template <class V>
 bool NumberFits(const Json& j) {
-  const double d = j.get<double>();
+  const double d = json_read::Get<double>(j);
   if constexpr (std::is_floating_point_v<V>)
     return std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<V>::max());
   else
@@ -88,12 +110,12 @@ template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V>>> {
   static void Read(const Json& j, V& v, LoadContext& ctx) {
     if constexpr (std::is_same_v<V, bool>) {
-      if (!j.is_boolean()) ctx.Fail("expected true or false");
-      v = j.get<bool>();
+      if (!json_read::IsBool(j)) ctx.Fail("expected true or false");
+      v = json_read::Get<bool>(j);
     } else {
-      if (!j.is_number()) ctx.Fail("expected a number");
+      if (!json_read::IsNumber(j)) ctx.Fail("expected a number");
       if (!NumberFits<V>(j)) ctx.Fail("number out of range");
-      v = j.get<V>();
+      v = json_read::Get<V>(j);
     }
   }
   static void Remap(V&, CloneContext&) {}
@@ -102,18 +124,19 @@ struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V>>> {
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   static void Read(const Json& j, E& v, LoadContext& ctx) {
-    if (j.is_number_integer()) {
-      v = static_cast<E>(j.get<int>());
+    if (json_read::IsInteger(j)) {
+      v = static_cast<E>(json_read::Get<int>(j));
       return;
     }
     if constexpr (NamedEnum<E>) {
-      if (j.is_string()) {
+      if (json_read::IsString(j)) {
+        const std::string text = json_read::GetString(j);
         for (auto& [value, name] : EnumNames<E>::values)
-          if (j.get<std::string>() == name) {
+          if (text == name) {
             v = value;
             return;
           }
-        ctx.Fail("unknown enum name '" + j.get<std::string>() + "'");
+        ctx.Fail("unknown enum name '" + text + "'");
       }
     }
     ctx.Fail("expected an enum value");
@@ -123,10 +146,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
 
 template <>
 struct FieldCodec<std::string> {
-  static void Read(const Json& j, std::string& v, LoadContext& ctx) {
-    if (!j.is_string()) ctx.Fail("expected a string");
-    v = j.get<std::string>();
-  }
+  static void Read(const Json& j, std::string& v, LoadContext& ctx);
   static void Remap(std::string&, CloneContext&) {}
 };
 
@@ -151,7 +171,7 @@ template <class T>
 struct FieldCodec<Ref<T>> {
   static void Read(const Json& j, Ref<T>& v, LoadContext& ctx) {
     v.Reset();
-    if (j.is_null()) return;
+    if (json_read::IsNull(j)) return;
     ctx.ResolveLater(j, [&v](GameObject* o) {
       if constexpr (std::is_same_v<T, GameObject>) v = o;
       else v = o ? o->GetComponent<T>() : nullptr;
@@ -167,10 +187,11 @@ struct FieldCodec<Ref<T>> {
 template <class V>
 struct FieldCodec<std::vector<V>> {
   static void Read(const Json& j, std::vector<V>& v, LoadContext& ctx) {
-    if (!j.is_array()) ctx.Fail("expected a list");
+    if (!json_read::IsArray(j)) ctx.Fail("expected a list");
+    const size_t n = json_read::Size(j);
     v.clear();
-    v.resize(j.size());  // sized once: references resolved later point into it
-    for (size_t i = 0; i < j.size(); ++i) FieldCodec<V>::Read(j[i], v[i], ctx);
+    v.resize(n);  // sized once: references resolved later point into it
+    for (size_t i = 0; i < n; ++i) FieldCodec<V>::Read(json_read::At(j, i), v[i], ctx);
   }
   static void Remap(std::vector<V>& v, CloneContext& ctx) {
     for (auto& e : v) FieldCodec<V>::Remap(e, ctx);
@@ -181,13 +202,14 @@ template <class A>
   requires LoadableAsset<A>
 struct FieldCodec<std::shared_ptr<A>> {
   static void Read(const Json& j, std::shared_ptr<A>& v, LoadContext& ctx) {
-    if (j.is_null()) {
+    if (json_read::IsNull(j)) {
       v.reset();
       return;
     }
-    if (!j.is_string()) ctx.Fail("expected an asset name");
-    v = A::Load(j.get<std::string>());
-    if (!v) ctx.Fail("unknown asset '" + j.get<std::string>() + "'");
+    if (!json_read::IsString(j)) ctx.Fail("expected an asset name");
+    const std::string name = json_read::GetString(j);
+    v = A::Load(name);
+    if (!v) ctx.Fail("unknown asset '" + name + "'");
   }
   static void Remap(std::shared_ptr<A>&, CloneContext&) {}
 };

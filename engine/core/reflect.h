@@ -23,9 +23,8 @@
 // used as a field, or in a list field, declares Describe the same way.
 //
 // This header is light on purpose: a component header needs only these
-// macros and declarations. The type's tables (and the JSON readers behind its
-// fields) are built in the one .cpp that defines typeInfo(), through
-// engine/core/type_builder.h.
+// macros and declarations. The type's tables and its fields' codecs are built
+// in the one .cpp that defines typeInfo(), through engine/core/type_builder.h.
 #include <string>
 
 #include "engine/core/call_arg.h"

@@ -4,6 +4,8 @@
 #include <map>
 #include <unordered_map>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/content_files.h"
 #include "engine/core/fields.h"
 #include "engine/core/files.h"

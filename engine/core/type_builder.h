@@ -1,17 +1,16 @@
 #pragma once
 // Building a type's reflection from its Describe: TypeBuilder, TypeOf,
-// RecordFields and the field codecs (fields.h), on top of nlohmann-json.
+// RecordFields and the field codecs (fields.h).
 // A .cpp that registers a component (ENG_REGISTER_COMPONENT or
 // ENG_DEFINE_TYPE_INFO, see reflect.h) includes this header; component
-// headers include only reflect.h, so JSON and the codecs are compiled where a
-// type's tables are built and nowhere else.
+// headers include only reflect.h, so the tables and codecs are compiled where
+// a type's tables are built and nowhere else. JSON values are only passed by
+// reference here; the codecs read them through fields.cpp.
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/call_arg.h"
 #include "engine/core/component.h"

@@ -19,6 +19,9 @@
 
 namespace camtest {
 
+// Half the camera's view width in world units on the 1280x720 test screen.
+constexpr float kHalfWidth = 4.0f / 3.0f;
+
 // Positions compared per axis within eps.
 inline ::testing::AssertionResult Near(eng::Vec3 actual, eng::Vec3 expected, float eps = 1e-4f) {
   if (std::fabs(actual.x - expected.x) <= eps && std::fabs(actual.y - expected.y) <= eps &&

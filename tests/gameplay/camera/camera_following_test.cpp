@@ -7,8 +7,6 @@
 namespace camtest {
 namespace {
 
-constexpr float kHalfWidth = 4.0f / 3.0f;  // the 1280x720 test screen
-
 class CameraFollowingTest : public CameraTest {
  protected:
   // A block centred at (10, 5), the hero at `hero`, following on.

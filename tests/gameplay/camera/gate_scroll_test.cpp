@@ -16,8 +16,6 @@ using MainConsts::AllowGate;
 using MainConsts::OrientationGate;
 using ::testing::ElementsAre;
 
-constexpr float kHalfWidth = 4.0f / 3.0f;
-
 // --- the decision ------------------------------------------------------------
 
 struct DecisionCase {

@@ -7,8 +7,6 @@
 namespace camtest {
 namespace {
 
-constexpr float kHalfWidth = 4.0f / 3.0f;
-
 class ParalaxBoxTest : public CameraTest {
  protected:
   // Block 800x400 at the origin: camera x range [-2.667, 2.667], y [-1, 1].

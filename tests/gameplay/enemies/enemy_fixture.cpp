@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/animation/animator_controller.h"
 #include "engine/core/scene_loader.h"
 #include "engine/core/time.h"

@@ -19,6 +19,9 @@
 
 namespace level_test {
 
+// Tolerance for positions and scales compared in the level tests.
+constexpr float kEps = 1e-4f;
+
 class LevelTest : public game_test::GameDriverTest {
  protected:
   LevelTest() : GameDriverTest("cat_level") {}

@@ -12,8 +12,6 @@
 namespace level_test {
 namespace {
 
-constexpr float kEps = 1e-4f;
-
 bool IsUnitScale(eng::GameObject* o) {
   eng::Vec2 s = o->transform().lossyScale();
   return std::fabs(s.x - 1) < kEps && std::fabs(s.y - 1) < kEps;

@@ -13,8 +13,6 @@
 namespace level_test {
 namespace {
 
-constexpr float kEps = 1e-4f;
-
 class LevelHeroContactsTest : public LevelTest {
  protected:
   eng::GameObject* Spikes() {
