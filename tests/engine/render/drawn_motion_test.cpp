@@ -221,14 +221,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- drawing and the truth -----------------------------------------------------
 
-bool Bright(Pixel p) { return p.r > 200 && p.g > 200 && p.b > 200; }
+bool NearWhite(Pixel p) { return p.r > 200 && p.g > 200 && p.b > 200; }
 
 // The middle of the bright run on row y (the placeholder's border is darker
 // on both sides alike), or -1 when the row has none.
 float BrightMiddle(const test::FrameProbe& frame, int y) {
   int first = -1, last = -1;
   for (int x = 0; x < frame.width(); ++x)
-    if (Bright(frame.At(x, y))) {
+    if (NearWhite(frame.At(x, y))) {
       if (first < 0) first = x;
       last = x;
     }
