@@ -65,6 +65,7 @@
 #include "gameplay/level/bonus_data.h"
 #include "gameplay/level/level_context.h"
 #include "gameplay/core/level_order.h"
+#include "gameplay/core/platform_level_link.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/player/player_level_link.h"
 #include "gameplay/projectiles/projectile_level_link.h"
@@ -77,7 +78,7 @@ class LevelController : public eng::Component,
                         public CameraLevelLink,
                         public HeroReleaseLink, public DialogLevelLink,
                         public EnemyLevelLink, public EncounterLevelLink,
-                        public ProjectileLevelLink {
+                        public ProjectileLevelLink, public PlatformLevelLink {
   ENG_COMPONENT(LevelController)
  public:
   using Abilitys = MainConsts::Abilitys;
@@ -222,6 +223,7 @@ class LevelController : public eng::Component,
   // --- Run-time state ---------------------------------------------------------------
   bool isPlayerDead = false;
   eng::Event<> OnPlayerDead;
+  eng::Event<>& PlayerDeadEvent() override { return OnPlayerDead; }
 
  private:
   LevelContext level_;
