@@ -55,13 +55,13 @@ TEST_F(PlatformLevelTest, ALifeUpCarriedByACarrierIsTakenOnceForItsSpawn) {
   eng::GameObject* item = eng::Find("item_life");
   ASSERT_NE(item, nullptr);
   ASSERT_EQ(item->parent(), eng::Find("carrier")) << "the pickup rides";
-  const int maxLife = level->Progress().playerLifeMaxCount;
+  const int maxLife = level->Parts().progress.playerLifeMaxCount;
 
   Hero()->transform().setPosition({0, 1.19f, 0});
   Frames(5);
   EXPECT_EQ(eng::Find("item_life"), nullptr);
   EXPECT_EQ(Taken(), std::vector<std::string>{"x_life_1"});
-  EXPECT_EQ(level->Progress().playerLifeMaxCount, maxLife + 1);
+  EXPECT_EQ(level->Parts().progress.playerLifeMaxCount, maxLife + 1);
 
   level->RestartLevel();
   ASSERT_TRUE(FinishSwitch());
