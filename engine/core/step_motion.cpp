@@ -50,7 +50,30 @@ void StepMotion::Record(const GameObject& o, Pose before, Pose after) {
     self.entries_.clear();  // the earlier step's records no longer apply
     self.step_ = step;
   }
-  self.entries_[o.instanceId()] = {before, after};
+  // A second record in one step (a kinematic body its mover placed, then the
+  // physics step) continues the first: the step is drawn from where it began.
+  auto [it, added] = self.entries_.try_emplace(o.instanceId(), Entry{before, after});
+  if (!added) it->second = {SamePose(it->second.after, before) ? it->second.before : before, after};
+}
+
+StepMotion::Pose StepMotion::CarriedFrom(const GameObject& o, Pose now) {
+  Engine* e = Engine::currentOrNull();
+  const StepMotion* self = e ? e->FindSystem<StepMotion>() : nullptr;
+  if (!self || !self->StepsCurrent()) return now;
+  for (const GameObject* p = o.parent(); p; p = p->parent()) {
+    auto it = self->entries_.find(p->instanceId());
+    if (it == self->entries_.end()) continue;
+    const Entry& step = it->second;
+    if (!SamePose(PoseOf(p->transform()), step.after)) return now;
+    Affine2 back = Affine2::FromTRS(step.before.position, step.before.rotation, {1, 1}) *
+                   Affine2::FromTRS(step.after.position, step.after.rotation, {1, 1}).Inverse();
+    Affine2 was = back * Affine2::FromTRS(now.position, now.rotation, {1, 1});
+    Pose carried;
+    Vec2 scale;
+    was.Decompose(carried.position, carried.rotation, scale);
+    return carried;
+  }
+  return now;
 }
 
 void StepMotion::OffsetThisFrame(const GameObject& o, Vec2 offset) {

@@ -50,6 +50,13 @@ class StepMotion : public EngineSystem {
   // Records that o went from `before` to `after` in the fixed step running
   // now. Outside a fixed step (or with no engine) nothing is recorded.
   static void Record(const GameObject& o, Pose before, Pose after);
+  // Where o stood before the running step, when all that moved it so far in
+  // this step is the recorded motion of an ancestor (a rider on a platform
+  // its mover has just moved): `now` carried back by that ancestor's step.
+  // `now` itself when no ancestor has a record of this step that still
+  // holds. The physics world asks this for a body's start pose, so a rider
+  // is drawn moving with what carries it.
+  static Pose CarriedFrom(const GameObject& o, Pose now);
   // Draws o (and what hangs under it) `offset` away from where it stands now,
   // in this frame only and unless it is moved again. Not kept with no engine.
   static void OffsetThisFrame(const GameObject& o, Vec2 offset);

@@ -211,7 +211,10 @@ void PhysicsWorld::Impl::RecordPosesBeforeStep() {
     b2Body* body = b.rb->body_;
     if (!body) continue;
     posesBeforeStep[id] = {body->GetPosition(), body->GetAngle()};
-    if (body->GetType() != b2_staticBody) b.poseBeforeStep = StepMotion::PoseOf(b.rb->transform());
+    // A rider already carried by its platform's mover in this step starts
+    // from where it stood before that move.
+    if (body->GetType() != b2_staticBody)
+      b.poseBeforeStep = StepMotion::CarriedFrom(*b.rb->gameObject(), StepMotion::PoseOf(b.rb->transform()));
   }
 }
 

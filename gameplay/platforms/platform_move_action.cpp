@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/step_motion.h"
 #include "engine/core/type_builder.h"
 #include "gameplay/camera/level_rect.h"
 
@@ -37,10 +38,15 @@ void PlatformMoveAction::FixedUpdate() {
   }
   const eng::Vec3 own = transform().position();
   const eng::Vec3 at = objActive->transform().position();
+  const eng::StepMotion::Pose before = eng::StepMotion::PoseOf(objActive->transform());
   const float x = StepAxis(at.x, own.x, deltaPos.x, sizeDeltaX, dirX);
   const float y = StepAxis(at.y, own.y, deltaPos.y, sizeDeltaY, dirY);
   // A handler may have destroyed what is moved.
-  if (objActive) objActive->transform().setPosition({x, y, 0});
+  if (objActive) {
+    objActive->transform().setPosition({x, y, 0});
+    // Drawn frames show it on its way along this step.
+    eng::StepMotion::Record(*objActive, before, eng::StepMotion::PoseOf(objActive->transform()));
+  }
   FlipStep();
   AnimStep();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/step_motion.h"
 #include "engine/core/type_builder.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody2d.h"
@@ -47,8 +48,12 @@ bool SpaceSlider::StepCarrier(int i) {
   const eng::Vec3 at = carrier->transform().position();
   float x = at.x - deltaPosX;
   const float o = transform().position().x;
-  if (o - x > w && !Wrap(*carrier, x, o, w)) return false;
+  const eng::StepMotion::Pose before = eng::StepMotion::PoseOf(carrier->transform());
+  const bool wrapped = o - x > w;
+  if (wrapped && !Wrap(*carrier, x, o, w)) return false;
   carrier->transform().setPosition({x, at.y, 0});
+  // A wrap is a jump and is drawn where it lands; a plain step is drawn on its way.
+  if (!wrapped) eng::StepMotion::Record(*carrier, before, eng::StepMotion::PoseOf(carrier->transform()));
   return true;
 }
 

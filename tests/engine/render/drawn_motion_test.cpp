@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/step_motion.h"
+#include "engine/core/type_builder.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
@@ -234,6 +235,49 @@ float BrightMiddle(const test::FrameProbe& frame, int y) {
     }
   return first < 0 ? -1 : (first + last + 1) / 2.0f;
 }
+
+// --- riders on what code moves -----------------------------------------------
+
+// Moves its object right at kSpeed in fixed steps by setting the transform,
+// as a level's platform mover does, and records each step.
+class StepMover : public Component {
+  ENG_COMPONENT(StepMover)
+ public:
+  void FixedUpdate() override {
+    StepMotion::Pose before = StepMotion::PoseOf(transform());
+    Vec3 at = transform().position();
+    transform().setPosition({at.x + kSpeed * 0.02f, at.y, 0});
+    StepMotion::Record(*gameObject(), before, StepMotion::PoseOf(transform()));
+  }
+};
+ENG_DEFINE_TYPE_INFO(StepMover)
+
+struct RiderCase {
+  const char* name;
+  bool platformHasBody;  // a kinematic body the physics records again after the mover
+};
+
+class DrawnMotionRiders : public DrawnMotionTest, public ::testing::WithParamInterface<RiderCase> {};
+
+TEST_P(DrawnMotionRiders, ARiderIsDrawnMovingWithThePlatformItStandsOn) {
+  GameObject* platform = CreateObject("platform");
+  platform->AddComponent<StepMover>();
+  if (GetParam().platformHasBody) platform->AddComponent<Rigidbody2D>()->setBodyType(RigidbodyType2D::Kinematic);
+  Rigidbody2D* rider = Mover(RigidbodyType2D::Dynamic, {0.5f, 0.5f}, platform);
+  rider->setVelocity({0, 0});
+  Frames(3);
+  std::vector<float> drawn;
+  for (int i = 0; i < 60; ++i) {
+    Frame();
+    drawn.push_back(DrawnX(platform));
+    EXPECT_NEAR(DrawnX(rider->gameObject()) - DrawnX(platform), 0.5f, 1e-4f) << "frame " << i;
+  }
+  for (float a : Advances(drawn)) EXPECT_NEAR(a, kSpeed * kFrame, 0.1f * kSpeed * kFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Carried, DrawnMotionRiders,
+                         ::testing::Values(RiderCase{"PlainPlatform", false}, RiderCase{"KinematicPlatform", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DrawnMotionTest, FrameDrawsChildSpritesAtTheDrawnPoseAndLeavesTransformsAlone) {
   auto& render = engine().GetSystem<RenderSystem>();
