@@ -65,6 +65,7 @@
 #include "gameplay/level/bonus_data.h"
 #include "gameplay/level/level_context.h"
 #include "gameplay/core/level_order.h"
+#include "gameplay/core/hazard_level_link.h"
 #include "gameplay/core/platform_level_link.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/player/player_level_link.h"
@@ -78,7 +79,8 @@ class LevelController : public eng::Component,
                         public CameraLevelLink,
                         public HeroReleaseLink, public DialogLevelLink,
                         public EnemyLevelLink, public EncounterLevelLink,
-                        public ProjectileLevelLink, public PlatformLevelLink {
+                        public ProjectileLevelLink, public PlatformLevelLink,
+                        public HazardLevelLink {
   ENG_COMPONENT(LevelController)
  public:
   using Abilitys = MainConsts::Abilitys;
@@ -188,6 +190,7 @@ class LevelController : public eng::Component,
   // --- EnemyLevelLink, HeroReleaseLink -------------------------------------------
   eng::GameObject* GetActivePlayer() const override { return level_.forms.objCurrentPlayer.get(); }
   void SoundPlay(const std::string& id) override { level_.relays.SoundPlay(id); }
+  void SoundLoopPlay(const std::string& id) override { level_.relays.SoundLoopPlay(id); }
   void SetBossLifeCount(int count) override { level_.relays.SetBossLifeCount(count); }
   void SetBossIcon(const std::string& iconId) override { level_.relays.SetBossIcon(iconId); }
   void BossPanelLifeActive(bool active) override { level_.relays.BossPanelLifeActive(active); }
