@@ -81,6 +81,7 @@
 #include "gameplay/level/level_hero_forms.h"
 #include "gameplay/level/level_input_layer.h"
 #include "gameplay/core/level_order.h"
+#include "gameplay/core/platform_level_link.h"
 #include "gameplay/level/level_progress.h"
 #include "gameplay/level/level_refs.h"
 #include "gameplay/level/level_relays.h"
@@ -98,7 +99,7 @@ class LevelController : public eng::Component,
                         public CameraLevelLink,
                         public HeroReleaseLink, public DialogLevelLink,
                         public EnemyLevelLink, public EncounterLevelLink,
-                        public ProjectileLevelLink {
+                        public ProjectileLevelLink, public PlatformLevelLink {
   ENG_COMPONENT(LevelController)
  public:
   using Abilitys = MainConsts::Abilitys;
@@ -317,6 +318,7 @@ class LevelController : public eng::Component,
   // --- Run-time state ---------------------------------------------------------------
   bool isPlayerDead = false;
   eng::Event<> OnPlayerDead;
+  eng::Event<>& PlayerDeadEvent() override { return OnPlayerDead; }
 
  private:
   // Declared after the scene-set fields they refer to, and refs_ first.

@@ -1,0 +1,74 @@
+#include "platform_fixture.h"
+
+#include <algorithm>
+
+#include "engine/core/type_builder.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/ui/rect_transform.h"
+#include "gameplay/camera/camera_controller2.h"
+#include "services/common/object_names.h"
+
+namespace platform_test {
+
+ENG_DEFINE_TYPE_INFO(RecordingLevel)
+
+namespace {
+
+bool IsAtOrBeneath(const eng::GameObject* o, const eng::GameObject* ancestor) {
+  for (; o; o = o->parent())
+    if (o == ancestor) return true;
+  return false;
+}
+
+}  // namespace
+
+void RecordingLevel::ReleasePlayerFrom(eng::GameObject* obj) {
+  calls.push_back("release:" + (obj ? obj->name() : std::string("null")));
+  if (player && obj && player.get() != obj && IsAtOrBeneath(player.get(), obj))
+    player->transform().SetParent(eng::Find(ObjectNames::kLevelRoot), true);
+}
+
+int RecordingLevel::Count(const std::string& line) const {
+  return static_cast<int>(std::count(calls.begin(), calls.end(), line));
+}
+
+void PlatformTest::SetUp() {
+  EngineTest::SetUp();
+  plane = eng::CreateObject(ObjectNames::kLevelRoot);
+  level = eng::CreateObject(ObjectNames::kLevelCommon)->AddComponent<RecordingLevel>();
+  hero = Body("hero", ObjectTags::kPlayer, -50, 50);
+  level->player = hero;
+}
+
+void PlatformTest::Steps(int n) {
+  for (int i = 0; i < n; ++i) engine().RunFrame(kStep);
+}
+
+eng::GameObject* PlatformTest::Rect(const std::string& name, float w, float h, float x, float y,
+                                    eng::GameObject* parent) {
+  eng::GameObject* o = eng::CreateObject(name, parent ? parent : plane);
+  o->transform().setPosition({x, y, 0});
+  o->transform().setLocalScale({0.01f, 0.01f, 1});
+  o->AddComponent<eng::RectTransform>()->sizeDelta = {w, h};
+  return o;
+}
+
+eng::GameObject* PlatformTest::Body(const std::string& name, const std::string& tag, float x, float y) {
+  eng::GameObject* o = eng::CreateObject(name, plane);
+  o->setTag(tag);
+  o->transform().setPosition({x, y, 0});
+  auto* body = o->AddComponent<eng::Rigidbody2D>();
+  body->setGravityScale(0);
+  o->AddComponent<eng::BoxCollider2D>()->setSize({0.2f, 0.2f});
+  return o;
+}
+
+int PlatformTest::Warnings(const std::string& fragment) const {
+  int n = 0;
+  for (const eng::LogLine& line : log.lines())
+    if (line.level == eng::LogLevel::Warning && line.text.find(fragment) != std::string::npos) ++n;
+  return n;
+}
+
+}  // namespace platform_test
