@@ -275,7 +275,7 @@ TEST_F(UfoScenarioTest, TheHoverCarRideStreamsItsBlocksPastAndSetsTheHeroDownOnF
 
 // The portal pairs of block T: walking into a portal puts the hero past the
 // bulkhead at the same offset from the other portal, which does not send it
-// back until it has been left; entering it again later does.
+// back until it has been left; entering it again later does, both ways.
 TEST_F(UfoScenarioTest, APortalCarriesTheHeroPastTheBulkheadAndBackOnlyAfterLeaving) {
   StartAt("obj_checkpoint_t");
   const float bulkhead = eng::Find("bulkhead_t_1")->transform().position().x;
@@ -300,11 +300,20 @@ TEST_F(UfoScenarioTest, APortalCarriesTheHeroPastTheBulkheadAndBackOnlyAfterLeav
   WalkRightTo(portalB + 0.4f);
   EXPECT_GT(HeroAt().x, bulkhead) << "not sent back while walking out";
 
-  // Back into the partner from its right: the hero is sent to the first one.
+  // Back into the partner from its right: the hero is sent to the first
+  // portal, which lets it walk out through it; entered again, it sends the
+  // hero across once more.
   Press("Left");
   ASSERT_TRUE(FramesUntil([&] { return HeroAt().x < bulkhead; }, 300)) << HeroAt().x;
-  Release("Left");
   EXPECT_LT(std::abs(HeroAt().x - portalA), 0.4f) << "it arrives at the first portal";
+  ASSERT_TRUE(FramesUntil([&] { return HeroAt().x < portalA - 0.3f; }, 300)) << HeroAt().x;
+  Release("Left");
+  Frame();
+  EXPECT_LT(HeroAt().x, bulkhead) << "not sent back while walking out";
+  Press("Right");
+  ASSERT_TRUE(FramesUntil([&] { return HeroAt().x > bulkhead; }, 300)) << HeroAt().x;
+  Release("Right");
+  Frame();
 
   // The second pair, on past the second bulkhead, into the ride's block.
   WalkRightTo(9.3f);
