@@ -191,7 +191,6 @@ TEST_F(TrolleyTest, AHeroHangingOnAnArrowThatStuckDuringTheFallIsLetGo) {
 }
 
 TEST_F(TrolleyTest, ATrolleyWithoutItsPiecesWarnsAndSkipsTheirSteps) {
-  body->GetComponent<eng::BoxCollider2D>()->setEnabled(false);
   eng::Destroy(collider);
   trolley->translate = nullptr;
   Steps(1);
