@@ -106,7 +106,7 @@ class FallObjTest : public HazardTest {
     return slab;
   }
 
-  eng::GameObject* stone = nullptr;
+  eng::Ref<eng::GameObject> stone;  // null once destroyed
   eng::Rigidbody2D* body = nullptr;
 };
 
@@ -133,18 +133,18 @@ TEST_F(FallObjTest, IgnoresTheHeroAndABoxAndShattersOnTheFirstGround) {
   Steps(1);
   fall->Activate();
   Seconds(1.5f);
-  ASSERT_FALSE(stone->destroyed()) << "the hero does not break it";
+  ASSERT_TRUE(stone) << "the hero does not break it";
   EXPECT_NEAR(stone->transform().position().y, 1.7f, 0.05f) << "it rests on the hero";
 
   hero->transform().setPosition({-20, 0, 0});
   Seconds(1.5f);
-  ASSERT_FALSE(stone->destroyed()) << "nor does the box";
+  ASSERT_TRUE(stone) << "nor does the box";
   EXPECT_FALSE(fall->isCollision);
   EXPECT_NEAR(stone->transform().position().y, 1.1f, 0.05f) << "it rests on the box";
 
   eng::Destroy(box);
   Seconds(1.5f);
-  EXPECT_TRUE(stone->destroyed());
+  EXPECT_FALSE(stone);
   EXPECT_EQ(level->Count("sound:stone_hit"), 1) << "two grounds at once still shatter it once";
   EXPECT_EQ(CountNamed("stone_shatter(Clone)"), 1);
   EXPECT_EQ(level->Count("release:stone"), 1) << "a hero on it is let go before it goes";
@@ -156,7 +156,7 @@ TEST_F(FallObjTest, AGroundContactBeforeTheReleaseIsIgnored) {
   Steps(1);
   fall->OnTriggerEnter2D(ground->GetComponent<eng::Collider2D>());
   Steps(1);
-  EXPECT_FALSE(stone->destroyed());
+  EXPECT_TRUE(stone);
   EXPECT_FALSE(fall->isCollision);
   EXPECT_TRUE(level->calls.empty());
 }

@@ -158,13 +158,13 @@ TEST_F(TrolleyTest, RidersGoBackUnderThePlaneBeforeItHides) {
 TEST_F(TrolleyTest, AnArrowInTheTrolleyDiesAtTheStopAndLetsTheHeroGo) {
   StartRide();
   BulletArrow* arrow = HangOnArrow();
-  eng::GameObject* arrowObj = arrow->gameObject();
+  eng::Ref<eng::GameObject> arrowObj = arrow->gameObject();
   ASSERT_TRUE(RollToTheEnd());
   EXPECT_EQ(level->Count("hook:arrow"), 1) << "Dead() tells the level first";
   EXPECT_EQ(hero->parent(), plane);
   Steps(1);
-  EXPECT_TRUE(arrowObj->destroyed());
-  EXPECT_FALSE(hero->destroyed());
+  EXPECT_FALSE(arrowObj);
+  EXPECT_TRUE(level->hero) << "the hero is not destroyed with it";
   EXPECT_EQ(CountNamed("arrow_hit(Clone)"), 1);
 }
 
@@ -172,21 +172,21 @@ TEST_F(TrolleyTest, AHeroHangingOnAnArrowThatStuckDuringTheFallIsLetGo) {
   StartRide();
   ASSERT_TRUE(RollToTheEnd());
   // An arrow sticks in the falling trolley and the hero grabs it.
-  eng::GameObject* hook = eng::CreateObject("late_arrow", body);
+  eng::Ref<eng::GameObject> hook = eng::CreateObject("late_arrow", body);
   hook->setTag(ObjectTags::kHook);
-  hero->transform().SetParent(hook, true);
+  hero->transform().SetParent(hook.get(), true);
 
   Seconds(0.55f);
   ASSERT_FALSE(body->activeSelf());
   EXPECT_EQ(hero->parent(), plane) << "let go before the trolley hides";
   EXPECT_TRUE(hero->activeInHierarchy());
 
-  hero->transform().SetParent(hook, true);  // still holding on when it returns
+  hero->transform().SetParent(hook.get(), true);  // still holding on when it returns
   Seconds(2);
   ASSERT_TRUE(body->activeSelf());
   Steps(1);
-  EXPECT_TRUE(hook->destroyed()) << "the stuck arrow goes at the return";
-  EXPECT_FALSE(hero->destroyed());
+  EXPECT_FALSE(hook) << "the stuck arrow goes at the return";
+  EXPECT_TRUE(level->hero) << "the hero is not destroyed with it";
   EXPECT_EQ(hero->parent(), plane);
 }
 

@@ -45,9 +45,9 @@ class WallBrokenTest : public HazardTest {
     Seconds(0.1f);
   }
 
-  eng::GameObject* wall = nullptr;
+  eng::Ref<eng::GameObject> wall;  // null once destroyed
   eng::SpriteRenderer* image = nullptr;
-  std::vector<eng::GameObject*> shots;
+  std::vector<eng::Ref<eng::GameObject>> shots;
 };
 
 TEST_F(WallBrokenTest, EachHitTakesItsOwnStrength) {
@@ -83,8 +83,8 @@ TEST_F(WallBrokenTest, AWeakShotIsNeitherConsumedNorCounted) {
   WallBrokenAction* action = Wall(3);
   Steps(1);
   Hits({2, 1});
-  EXPECT_TRUE(shots[0]->destroyed()) << "the strong shot is used up";
-  EXPECT_FALSE(shots[1]->destroyed()) << "the weak one flies on";
+  EXPECT_FALSE(shots[0]) << "the strong shot is used up";
+  EXPECT_TRUE(shots[1]) << "the weak one flies on";
   EXPECT_EQ(level->Calls("sound:"), (std::vector<std::string>{"sound:enemy_damage"}));
   EXPECT_EQ(action->countDamage, 2);
 }
@@ -98,7 +98,7 @@ TEST_F(WallBrokenTest, ADamagingHitShowsTheHitAtTheShot) {
   ASSERT_NE(effect, nullptr);
   EXPECT_EQ(effect->parent(), plane);
   EXPECT_NEAR(effect->transform().position().x, 0.2f, 1e-4f);
-  EXPECT_FALSE(wall->destroyed());
+  EXPECT_TRUE(wall);
 }
 
 TEST_F(WallBrokenTest, TheBreakingHitCrashesAndRemovesTheWallAfterTheDelay) {
@@ -112,25 +112,25 @@ TEST_F(WallBrokenTest, TheBreakingHitCrashesAndRemovesTheWallAfterTheDelay) {
   eng::GameObject* blast = FindAny("wall_blast(Clone)");
   ASSERT_NE(blast, nullptr) << "the destroy effect, at the wall";
   EXPECT_EQ(blast->transform().position(), (eng::Vec3{0, 0, 0}));
-  EXPECT_FALSE(wall->destroyed()) << "the damage step waits 0.05 s";
+  EXPECT_TRUE(wall) << "the damage step waits 0.05 s";
   Seconds(0.06f);
-  EXPECT_TRUE(wall->destroyed());
+  EXPECT_FALSE(wall);
   EXPECT_EQ(level->Count("release:wall"), 1) << "a hero hanging on it is let go first";
 }
 
 TEST_F(WallBrokenTest, LimitsOfTheSceneWarnAndSkipTheStep) {
   WallBrokenAction* action = Wall(3, -5);
   Steps(1);
-  eng::GameObject* bare = Shot(0.2f, 0.1f, 2);
+  eng::Ref<eng::GameObject> bare = Shot(0.2f, 0.1f, 2);
   eng::Destroy(bare->GetComponent<ElementValue>());
   Steps(2);
-  EXPECT_FALSE(bare->destroyed()) << "a shot without ElementValue is left alone";
+  EXPECT_TRUE(bare) << "a shot without ElementValue is left alone";
   EXPECT_EQ(Warnings("without ElementValue"), 1);
 
   Hits({-2});
   EXPECT_EQ(action->lifeCount, 6) << "a negative strength adds life";
   EXPECT_EQ(Warnings("no picture 5 in brokenList"), 1);
-  EXPECT_FALSE(wall->destroyed());
+  EXPECT_TRUE(wall);
 }
 
 class BlockWallBuilderTest : public HazardTest {
