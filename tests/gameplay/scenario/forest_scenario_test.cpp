@@ -1,6 +1,7 @@
 // Plays the shipped forest scene headless, started directly, with the virtual
 // buttons scripted from the test: the hero shoots its way past the enemies of
-// the two approach blocks and enters the old duck's arena; as the camera
+// the approach blocks, jumps the log wall and dodges the stones of block A3,
+// and enters the old duck's arena; as the camera
 // comes to rest on it the duck appears and its four lines open over the boss
 // theme, the duck idle until the last. The duck strikes with its cane, throws
 // its hat out and back and swings to its other spot, turned toward the hero;
@@ -18,10 +19,39 @@
 #include "engine/core/world.h"
 #include "gameplay/bosses/old_duck_action.h"
 #include "gameplay/enemies/enemy_action_common.h"
+#include "gameplay/platforms/platform_move_action.h"
 
 namespace {
 
-using ForestScenarioTest = scenario_test::BossLevelScenarioTest;
+class ForestScenarioTest : public scenario_test::BossLevelScenarioTest {
+ protected:
+  // Block A3, from gate A2|A3 to the checkpoint before the arena: the first
+  // stone drops behind the log wall when the hero comes in, the hero jumps
+  // the wall, stops short of the second stone's fall and shoots the walking
+  // shooter, which hurries while the hero is in its zone and stops dead.
+  void CrossBlockA3() {
+    WalkRightTo(10.0f);
+    ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
+    const float wall = eng::Find("wall_log_a3")->transform().position().x;
+    WalkRightTo(wall - 0.4f);
+    ASSERT_TRUE(FramesUntil([] { return eng::Find("stone_a3_1") == nullptr; }, 120)) << "the first stone has fallen";
+    EXPECT_LT(HeroAt().x, wall) << "held back by the wall";
+    Press("Right");
+    Hold("Jump", 1);
+    ASSERT_TRUE(FramesUntil([&] { return HeroAt().x > wall + 0.3f; }, 180)) << HeroAt().x << " " << HeroAt().y;
+    Release("Right");
+    ASSERT_TRUE(FramesUntil([&] { return Grounded(); }, 120));
+
+    auto* walker = eng::Find("mover_walker_a3")->GetComponent<PlatformMoveAction>();
+    ASSERT_NE(walker, nullptr);
+    const float pace = walker->deltaPos.x;
+    WalkRightTo(12.9f);
+    EXPECT_FLOAT_EQ(walker->deltaPos.x, 2 * pace) << "the walker hurries while the hero is near";
+    ASSERT_TRUE(FireUntil([] { return Dead("enemy_shooter_a3"); }, 1500));
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_FALSE(walker->isActive) << "its death stops the walk";
+  }
+};
 
 TEST_F(ForestScenarioTest, TheOldDuckFightsBetweenItsSpotsAndFallsToTheHerosShots) {
   StartLevel("forest");
@@ -39,8 +69,9 @@ TEST_F(ForestScenarioTest, TheOldDuckFightsBetweenItsSpotsAndFallsToTheHerosShot
   ASSERT_TRUE(FireUntil([] { return Dead("enemy_hopper_a2"); }, 900));
   WalkRightTo(7.5f);
   ASSERT_TRUE(FireUntil([] { return Dead("enemy_shooter_a2"); }, 1500));
+  ASSERT_NO_FATAL_FAILURE(CrossBlockA3());
 
-  // Through gate A2|B into the arena: the camera comes to rest showing the
+  // Through gate A3|B (gate_a2_b) into the arena: the camera comes to rest showing the
   // duck's first spot, the duck appears and its four lines open, boss and
   // hero taking turns, over the boss theme; the duck stays idle meanwhile.
   eng::GameObject* gateBack = eng::Find("gate_a2_b");
@@ -99,12 +130,12 @@ TEST_F(ForestScenarioTest, TheOldDuckFightsBetweenItsSpotsAndFallsToTheHerosShot
 
   // Shot down: the bar goes, the scheduler stops and the gate on shows.
   enemy->currentLifeCount = 3;
-  WalkRightTo(11.4f);
+  WalkRightTo(16.2f);
   ASSERT_NO_FATAL_FAILURE(ExpectShotDown(*enemy, *duck, 1200));
   EXPECT_EQ(ThemeClip(), "theme_boss") << "a first fight's end leaves the boss theme on";
 
   // The hero passes the gate on: the camera scrolls into block C.
-  ExpectThroughTheGateOn(14.6f, 14.3f);
+  ExpectThroughTheGateOn(19.4f, 19.1f);
 }
 
 }  // namespace
