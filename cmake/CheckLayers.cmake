@@ -14,7 +14,7 @@ set(layers engine services gameplay ui app)
 # a layer's root counts as above every folder. A folder missing from its
 # list is itself an error, so a new folder gets its place here.
 set(services_folders common save input audio texts models scenes)
-set(gameplay_folders core camera scenery player projectiles platforms cutscenes enemies bosses encounters level)
+set(gameplay_folders core camera scenery player projectiles platforms hazards cutscenes enemies bosses encounters level)
 set(ui_folders hud dialogs map cutscenes menu)
 
 # The folder of a path below a layer ("gameplay/level/x.h" -> "level"); empty

@@ -81,6 +81,7 @@
 #include "gameplay/level/level_hero_forms.h"
 #include "gameplay/level/level_input_layer.h"
 #include "gameplay/core/level_order.h"
+#include "gameplay/core/hazard_level_link.h"
 #include "gameplay/core/platform_level_link.h"
 #include "gameplay/level/level_progress.h"
 #include "gameplay/level/level_refs.h"
@@ -99,7 +100,8 @@ class LevelController : public eng::Component,
                         public CameraLevelLink,
                         public HeroReleaseLink, public DialogLevelLink,
                         public EnemyLevelLink, public EncounterLevelLink,
-                        public ProjectileLevelLink, public PlatformLevelLink {
+                        public ProjectileLevelLink, public PlatformLevelLink,
+                        public HazardLevelLink {
   ENG_COMPONENT(LevelController)
  public:
   using Abilitys = MainConsts::Abilitys;
@@ -236,7 +238,7 @@ class LevelController : public eng::Component,
 
   // --- Relays ---------------------------------------------------------------------
   void SoundPlay(const std::string& id) override { relays_.SoundPlay(id); }
-  void SoundLoopPlay(const std::string& id) { relays_.SoundLoopPlay(id); }
+  void SoundLoopPlay(const std::string& id) override { relays_.SoundLoopPlay(id); }
   void SoundLoopStop() override { relays_.SoundLoopStop(); }
   // The running level's own theme (the scene manager's next scene).
   void ThemePlay() override { relays_.ThemePlay(); }

@@ -1,0 +1,119 @@
+#include "hazard_fixture.h"
+
+#include <algorithm>
+
+#include "engine/core/type_builder.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/ui/rect_transform.h"
+#include "gameplay/core/element_value.h"
+#include "services/common/object_names.h"
+
+namespace hazard_test {
+
+ENG_DEFINE_TYPE_INFO(RecordingLevel)
+
+namespace {
+
+bool IsAtOrBeneath(const eng::GameObject* o, const eng::GameObject* ancestor) {
+  for (; o; o = o->parent())
+    if (o == ancestor) return true;
+  return false;
+}
+
+}  // namespace
+
+void RecordingLevel::HookDestroyed(eng::GameObject* hook) {
+  calls.push_back("hook:" + (hook ? hook->name() : std::string("null")));
+  ReleasePlayerFrom(hook);
+}
+
+void RecordingLevel::ReleasePlayerFrom(eng::GameObject* obj) {
+  calls.push_back("release:" + (obj ? obj->name() : std::string("null")));
+  if (hero && obj && hero.get() != obj && IsAtOrBeneath(hero.get(), obj))
+    hero->transform().SetParent(eng::Find(ObjectNames::kLevelRoot), true);
+}
+
+int RecordingLevel::Count(const std::string& line) const {
+  return static_cast<int>(std::count(calls.begin(), calls.end(), line));
+}
+
+std::vector<std::string> RecordingLevel::Calls(const std::string& prefix) const {
+  std::vector<std::string> out;
+  for (const std::string& c : calls)
+    if (c.rfind(prefix, 0) == 0) out.push_back(c);
+  return out;
+}
+
+void HazardTest::SetUp() {
+  EngineTest::SetUp();
+  plane = eng::CreateObject(ObjectNames::kLevelRoot);
+  level = eng::CreateObject(ObjectNames::kLevelCommon)->AddComponent<RecordingLevel>();
+  hero = eng::CreateObject("hero", plane);
+  hero->setTag(ObjectTags::kPlayer);
+  hero->transform().setPosition({-50, 50, 0});
+  hero->AddComponent<eng::Rigidbody2D>()->setGravityScale(0);
+  hero->AddComponent<eng::PolygonCollider2D>()->setPoints({{-0.1f, -0.1f}, {0.1f, -0.1f}, {0.1f, 0.1f}, {-0.1f, 0.1f}});
+  level->hero = hero;
+  level->players = {hero};
+}
+
+void HazardTest::Steps(int n) {
+  for (int i = 0; i < n; ++i) engine().RunFrame(kStep);
+}
+
+void HazardTest::Seconds(float seconds) {
+  for (float t = 0; t < seconds; t += kStep) engine().RunFrame(kStep);
+}
+
+eng::GameObject* HazardTest::Rect(const std::string& name, float w, float h, float x, float y,
+                                  eng::GameObject* parent) {
+  eng::GameObject* o = eng::CreateObject(name, parent ? parent : plane);
+  o->transform().setPosition({x, y, 0});
+  o->transform().setLocalScale({0.01f, 0.01f, 1});
+  o->AddComponent<eng::RectTransform>()->sizeDelta = {w, h};
+  return o;
+}
+
+eng::GameObject* HazardTest::Body(const std::string& name, const std::string& tag, float x, float y) {
+  eng::GameObject* o = eng::CreateObject(name, plane);
+  o->setTag(tag);
+  o->transform().setPosition({x, y, 0});
+  o->AddComponent<eng::Rigidbody2D>()->setGravityScale(0);
+  o->AddComponent<eng::BoxCollider2D>()->setSize({0.2f, 0.2f});
+  return o;
+}
+
+eng::GameObject* HazardTest::Shot(float x, float y, int count) {
+  eng::GameObject* o = eng::CreateObject("shot", plane);
+  o->setTag(ObjectTags::kPlayerDamage);
+  o->transform().setPosition({x, y, 0});
+  o->AddComponent<eng::Rigidbody2D>()->setBodyType(eng::RigidbodyType2D::Kinematic);
+  auto* box = o->AddComponent<eng::BoxCollider2D>();
+  box->setSize({0.1f, 0.1f});
+  box->setIsTrigger(true);
+  o->AddComponent<ElementValue>()->Count = count;
+  return o;
+}
+
+eng::GameObject* HazardTest::Sample(const std::string& name) {
+  eng::GameObject* o = eng::CreateObject(name);
+  o->SetActive(false);
+  return o;
+}
+
+int HazardTest::CountNamed(const std::string& prefix) {
+  int n = 0;
+  for (eng::GameObject* o : eng::AllObjectsInOrder(true))
+    if (!o->destroyed() && o->name().rfind(prefix, 0) == 0) ++n;
+  return n;
+}
+
+int HazardTest::Warnings(const std::string& fragment) const {
+  int n = 0;
+  for (const eng::LogLine& line : log.lines())
+    if (line.level == eng::LogLevel::Warning && line.text.find(fragment) != std::string::npos) ++n;
+  return n;
+}
+
+}  // namespace hazard_test
