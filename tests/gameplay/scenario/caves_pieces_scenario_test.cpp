@@ -7,13 +7,18 @@
 // the way from the level's start.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "boss_level_fixture.h"
 #include "engine/core/world.h"
 #include "gameplay/hazards/detect_manager.h"
+#include "gameplay/hazards/fall_obj.h"
+#include "gameplay/platforms/platform_dynamic_action.h"
 #include "gameplay/platforms/platform_move_action.h"
 #include "services/audio/model_audio.h"
+#include "services/common/main_consts.h"
+#include "services/models/model_ability.h"
 
 namespace {
 
@@ -89,6 +94,88 @@ TEST_F(CavesPiecesScenarioTest, TheTrolleyRollsOverTheGapFallsVanishesAndComesBa
   EXPECT_FALSE(zone->isDetected);
   for (int i = 0; i < 60; ++i) Frame();
   EXPECT_NEAR(trolley->transform().position().x, home.x, 1e-3f) << "it waits for the next ride";
+  EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
+}
+
+TEST_F(CavesPiecesScenarioTest, TheTunnelsStonesFenceSlabGratingAndTimedSlabs) {
+  StartLevel("caves");
+  EXPECT_NEAR(HeroAt().x, -20.6f, 0.05f);
+  const int lives = level->Progress().playerLifeCount;
+
+  // The first zone drops its stone behind a hero who walks on; the second
+  // zone's stone would land on one who does not stop, so the hero stops.
+  auto* first = On<FallObj>("stone_0");
+  auto* second = On<FallObj>("stone_1");
+  ASSERT_TRUE(first && second);
+  Press("Right");
+  ASSERT_TRUE(FramesUntil([&] { return first->isActive; }, 120)) << HeroAt().x;
+  ASSERT_TRUE(FramesUntil([&] { return second->isActive; }, 120)) << HeroAt().x;
+  Release("Right");
+  int shatters = 0;
+  ASSERT_TRUE(FramesUntil(
+      [&] {
+        shatters += eng::Find("effect_stone(Clone)") ? 1 : 0;
+        return !eng::Find("stone_0") && !eng::Find("stone_1");
+      },
+      120));
+  EXPECT_GT(shatters, 0) << "they shatter on the ground";
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_EQ(level->Progress().playerLifeCount, lives) << "neither stone fell on the hero";
+
+  // The crystal fence swallows the standart form's shots; the cane's go
+  // through it and down the hopper behind it.
+  WalkRightTo(-16.9f);
+  ASSERT_TRUE(FireUntil([] { return eng::Find("effect_fail(Clone)") != nullptr; }, 120));
+  for (int i = 0; i < 60; ++i) Frame();
+  EXPECT_FALSE(Dead("enemy_hopper_0")) << "no weak shot reached it";
+  auto* abilities = eng::Find("model_ability")->GetComponent<ModelAbility>();
+  ASSERT_GE(abilities->SetAvaliableAbility(MainConsts::Abilitys::cane), 0);
+  level->ChangeActivePlayer(MainConsts::Abilitys::cane);
+  for (int i = 0; i < 10; ++i) Frame();
+  ASSERT_TRUE(FireUntil([] { return Dead("enemy_hopper_0"); }, 600));
+  level->ChangeActivePlayer(MainConsts::Abilitys::standart);
+  for (int i = 0; i < 10; ++i) Frame();
+
+  // Over the fence; the crate rides the sliding slab.
+  eng::GameObject* crate = eng::Find("box_0");
+  ASSERT_NE(crate, nullptr);
+  const float crateX = crate->transform().position().x;
+  Press("Right");
+  ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= -16.75f; }, 120)) << HeroAt().x;
+  Hold("Jump", 1);
+  ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= -16.1f; }, 120)) << HeroAt().x << ", " << HeroAt().y;
+  Release("Right");
+  ASSERT_TRUE(FramesUntilLanded(120));
+  ASSERT_TRUE(FramesUntil([&] { return std::fabs(crate->transform().position().x - crateX) > 0.3f; }, 200))
+      << "the crate stays where the slab left it";
+  ASSERT_NE(crate->parent(), nullptr);
+  EXPECT_EQ(crate->parent()->name(), "carrier");
+  EXPECT_GT(crate->transform().position().y, 0.6f) << "on the slab";
+
+  // Under the grating a jump goes up through it; the crate on it stays.
+  eng::GameObject* crateAbove = eng::Find("box_1");
+  ASSERT_NE(crateAbove, nullptr);
+  const float crateAboveY = crateAbove->transform().position().y;
+  WalkRightTo(-13.3f);
+  for (int i = 0; i < 30; ++i) Frame();
+  Hold("Jump", 1);
+  ASSERT_TRUE(FramesUntil([&] { return HeroAt().y - kHeroHalfHeight > 0.9f; }, 60))
+      << "the grating stopped the hero at " << HeroAt().y;
+  ASSERT_TRUE(FramesUntilLanded(120));
+  EXPECT_NEAR(crateAbove->transform().position().y, crateAboveY, 0.02f) << "the crate rests on the grating";
+
+  // The crystal slabs over the pit come one after another: once the last is
+  // shown all three stand, and the hero walks across.
+  auto* last = On<PlatformDynamicAction>("timed_2");
+  ASSERT_NE(last, nullptr);
+  WalkRightTo(-11.4f);
+  ASSERT_TRUE(FramesUntil([&] { return last->curType != PlatformDynamicAction::counterType::showTime; }, 200));
+  ASSERT_TRUE(FramesUntil([&] { return last->curType == PlatformDynamicAction::counterType::showTime; }, 200));
+  for (const char* slab : {"platform_timed_0", "platform_timed_1", "platform_timed_2"})
+    EXPECT_NE(eng::Find(slab), nullptr) << slab << " is shown";
+  WalkRightTo(-8.9f);
+  EXPECT_NEAR(HeroAt().y, kHeroHalfHeight, 0.03f) << "across the pit on the ground beyond";
+  EXPECT_FALSE(level->isPlayerDead);
   EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
 }
 
