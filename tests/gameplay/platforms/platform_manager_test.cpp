@@ -44,6 +44,11 @@ class PlatformManagerTest : public PlatformTest {
     if (count >= 0) shot->AddComponent<ElementValue>()->Count = count;
     return shot;
   }
+  static eng::GameObject* FirstEffect() {
+    for (eng::GameObject* o : eng::AllObjectsInOrder(true))
+      if (o->name() == "fail_effect(Clone)") return o;
+    return nullptr;
+  }
   static int Effects() {
     int n = 0;
     for (eng::GameObject* o : eng::AllObjectsInOrder(true))
@@ -99,6 +104,10 @@ TEST_F(PlatformManagerTest, ADestructableWallRejectsAWeakShotAndLeavesAStrongOne
   EXPECT_FALSE(weak) << "the weak shot is destroyed";
   EXPECT_TRUE(strong) << "the strong one flies on";
   EXPECT_EQ(Effects(), 1);
+  eng::GameObject* effect = FirstEffect();
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect->parent(), plane);
+  EXPECT_NEAR(effect->transform().position().y, -0.5f, 1e-4f) << "where the weak shot died";
   EXPECT_EQ(level->Count("sound:ground_fail"), 1);
 }
 
