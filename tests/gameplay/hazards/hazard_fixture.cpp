@@ -102,6 +102,12 @@ eng::GameObject* HazardTest::Sample(const std::string& name) {
   return o;
 }
 
+eng::GameObject* HazardTest::FindAny(const std::string& name) {
+  for (eng::GameObject* o : eng::AllObjectsInOrder(true))
+    if (!o->destroyed() && o->name() == name) return o;
+  return nullptr;
+}
+
 int HazardTest::CountNamed(const std::string& prefix) {
   int n = 0;
   for (eng::GameObject* o : eng::AllObjectsInOrder(true))

@@ -65,6 +65,9 @@ class HazardTest : public eng::test::EngineTest {
   eng::GameObject* Shot(float x, float y, int count);
   // A plain object template (an effect) to copy.
   eng::GameObject* Sample(const std::string& name);
+  // The first live object of that name, active or not (copies of the
+  // inactive samples are inactive), or null.
+  static eng::GameObject* FindAny(const std::string& name);
   // Live objects whose name starts with prefix.
   static int CountNamed(const std::string& prefix);
   // Warnings whose text contains fragment.
