@@ -1,10 +1,11 @@
 // Plays the caves' mine tunnel 0, where the level begins, headless with the
 // virtual buttons scripted from the test: the trolley ride from the
-// checkpoint past the pit (the hero climbs aboard, which wakes the zone
-// above the trolley; it rolls over the gap, the hero jumps off onto the far
-// ledge, the trolley falls where its track ends, vanishes and comes back to
-// its place with its zone armed again), and the tunnel's other pieces on
-// the way from the level's start.
+// checkpoint past the pit (the hero climbs aboard and walks to its front,
+// which wakes the zone above that end; the trolley rolls over the gap, the
+// hero jumps off onto the far ledge, the trolley falls where its track
+// ends, vanishes and comes back to its place with its zone armed again);
+// the tunnel's other pieces on the way from the level's start; and an arrow
+// stuck in the target on the trolley.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -176,6 +177,27 @@ TEST_F(CavesPiecesScenarioTest, TheTunnelsStonesFenceSlabGratingAndTimedSlabs) {
   WalkRightTo(-8.9f);
   EXPECT_NEAR(HeroAt().y, kHeroHalfHeight, 0.03f) << "across the pit on the ground beyond";
   EXPECT_FALSE(level->isPlayerDead);
+  EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
+}
+
+// The target on the trolley's side is a place for the arrow form's arrows
+// to stick: one shot from beside the waiting trolley becomes a hook on it.
+TEST_F(CavesPiecesScenarioTest, AnArrowSticksInTheTargetOnTheTrolley) {
+  StartLevelAt("caves", "obj_checkpoint_trolley");
+  for (int i = 0; i < 30; ++i) Frame();
+  auto* abilities = eng::Find("model_ability")->GetComponent<ModelAbility>();
+  ASSERT_GE(abilities->SetAvaliableAbility(MainConsts::Abilitys::arrow), 0);
+  level->ChangeActivePlayer(MainConsts::Abilitys::arrow);
+  for (int i = 0; i < 10; ++i) Frame();
+  eng::GameObject* trolley = eng::Find("trolley_0");
+  ASSERT_NE(trolley, nullptr);
+  const auto stuck = [trolley] {
+    bool found = false;
+    trolley->ForEachInSubtree([&](eng::GameObject& o) { found = found || o.tag() == "hook"; });
+    return found;
+  };
+  ASSERT_TRUE(Hero()->GetFaceRight()) << "it starts facing the trolley";
+  ASSERT_TRUE(FireUntil(stuck, 120));
   EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
 }
 
