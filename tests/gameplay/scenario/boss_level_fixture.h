@@ -20,6 +20,16 @@ namespace scenario_test {
 
 class BossLevelScenarioTest : public SmallIslandScenarioTest {
  protected:
+  // Loads the level and restarts it at the named checkpoint, where a player
+  // who has come that far starts again.
+  void StartLevelAt(const char* scene, const char* checkpoint) {
+    StartLevel(scene);
+    Manager()->SetCheckpoint(checkpoint);
+    level->RestartLevel();
+    ASSERT_TRUE(FinishSwitch());
+    ASSERT_TRUE(level && camera);
+    ASSERT_EQ(Manager()->GetCheckpoint(), checkpoint);
+  }
   // The enemy under the object of that name is dead, or gone.
   static bool Dead(const char* name) {
     eng::GameObject* o = eng::Find(name);

@@ -29,7 +29,7 @@ class CavesScenarioTest : public scenario_test::BossLevelScenarioTest {
   // through gate A|B (the camera scrolls into the arena's block) and on to
   // where the camera shows the toad's spot: the toad appears and talks.
   void EnterTheArena() {
-    StartLevel("caves");
+    StartLevelAt("caves", "obj_checkpoint_tunnel");
     ThroughTheGateIntoTheArena();
     EXPECT_EQ(eng::Find("boss_toad"), nullptr) << "its spot is not in view yet";
     ASSERT_TRUE(FramesUntil([&] { return eng::Find("boss_toad") != nullptr; }, 600)) << HeroAt().x;
@@ -44,7 +44,7 @@ class CavesScenarioTest : public scenario_test::BossLevelScenarioTest {
     ASSERT_TRUE(level && camera);
     ASSERT_TRUE(level->hasStarted());
   }
-  // From the level's start (loaded and found) past the approach's enemies
+  // From the start of block A (loaded and found) past the approach's enemies
   // and through gate A|B, Right still held when the camera has scrolled into
   // the arena's block.
   void ThroughTheGateIntoTheArena() {
@@ -178,8 +178,10 @@ TEST_F(CavesScenarioTest, AWonArenaStaysQuiet) {
   FindTheLevel();
   auto* services = eng::Find(ObjectNames::kServices);
   services->GetComponent<ModelSlots>()->AddSpawnObjInList(MainConsts::LevelNames::caves, "b_boss_toad");
-  level->RestartLevel();
   auto* manager = services->GetComponent<GlobalManager>();
+  for (int i = 0; i < 30; ++i) Frame();  // past the begin checkpoint's touch
+  manager->SetCheckpoint("obj_checkpoint_tunnel");
+  level->RestartLevel();
   ASSERT_TRUE(FramesUntil([&] { return !manager->IsSwitching(); }, 900));
   Frame();
   FindTheLevel();

@@ -23,7 +23,9 @@ using CityScenarioTest = scenario_test::BossLevelScenarioTest;
 eng::GameObject* MilkShot() { return eng::Find("bullet_cowduck(Clone)"); }
 
 TEST_F(CityScenarioTest, TheCowduckHopsBetweenItsSpotsShootsFallsAndTheWayOnOpens) {
-  StartLevel("city");
+  // From the start of street A, past the side street where the level begins.
+  StartLevelAt("city", "obj_checkpoint_street");
+  for (int i = 0; i < 30; ++i) Frame();
   EXPECT_NEAR(HeroAt().x, -3, 0.05f);
 
   // The street: the shooter under the awning, then the hopper.

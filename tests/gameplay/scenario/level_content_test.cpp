@@ -7,7 +7,9 @@
 // code can run, no boss can reach the camera's destroy border, and enemies
 // drop only items that need no spawn; every fight trigger watches a camera
 // border and shows an encounter on a boss, and every encounter is shown by
-// one trigger. Counts that belong to one level's layout are that level's.
+// one trigger. The moving and breaking pieces keep the limits their code
+// relies on: movers, carriers, trolleys and their zones, rides, portals and
+// breakable walls. Counts that belong to one level's layout are that level's.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -17,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -50,10 +53,21 @@
 #include "gameplay/encounters/camera_fix_boss.h"
 #include "gameplay/encounters/dialog_encounters.h"
 #include "gameplay/enemies/boss_common.h"
+#include "gameplay/enemies/enemy_acceleration.h"
 #include "gameplay/enemies/enemy_action_common.h"
+#include "gameplay/hazards/block_wall_broken1.h"
+#include "gameplay/hazards/detect_manager.h"
+#include "gameplay/hazards/portal_action.h"
+#include "gameplay/hazards/trolley_detect_activator.h"
+#include "gameplay/hazards/wall_broken_action.h"
 #include "gameplay/level/check_point_action.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/spawn_level_end.h"
+#include "gameplay/platforms/platform_manager.h"
+#include "gameplay/platforms/platform_move_action.h"
+#include "gameplay/platforms/platform_translate.h"
+#include "gameplay/platforms/space_slider.h"
+#include "gameplay/projectiles/bullet_manager.h"
 #include "services/common/object_names.h"
 #include "support/engine_fixture.h"
 
@@ -610,6 +624,217 @@ TEST_P(LevelContentTest, NoBossCanMeetTheCamerasDestroyBorder) {
       EXPECT_FALSE(arena.Overlaps(sweep)) << o.name() << " covers x " << arena << " in " << block->name()
                                           << ", where \"" << name << "\" sweeps " << sweep;
     }
+  });
+}
+
+// --- Platform and hazard pieces -------------------------------------------------
+
+// The world box a level rectangle covers, or nothing without a rectangle.
+struct WorldBox {
+  eng::Vec2 centre, half;
+  float Left() const { return centre.x - half.x; }
+  float Right() const { return centre.x + half.x; }
+  float Bottom() const { return centre.y - half.y; }
+  float Top() const { return centre.y + half.y; }
+};
+
+std::ostream& operator<<(std::ostream& os, const WorldBox& b) {
+  return os << "[" << b.Left() << ", " << b.Right() << "] x [" << b.Bottom() << ", " << b.Top() << "]";
+}
+
+std::optional<WorldBox> BoxOf(const eng::GameObject* o) {
+  const auto* r = o ? o->GetComponent<eng::RectTransform>() : nullptr;
+  if (!r) return std::nullopt;
+  const eng::Vec2 s = o->transform().lossyScale();
+  return WorldBox{o->transform().position().xy(),
+                  {r->sizeDelta.x * std::fabs(s.x) / 2, r->sizeDelta.y * std::fabs(s.y) / 2}};
+}
+
+constexpr float kPlaceEps = 1e-4f;
+
+bool Inside(const WorldBox& inner, const WorldBox& outer) {
+  return inner.Left() >= outer.Left() - kPlaceEps && inner.Right() <= outer.Right() + kPlaceEps &&
+         inner.Bottom() >= outer.Bottom() - kPlaceEps && inner.Top() <= outer.Top() + kPlaceEps;
+}
+
+bool OverlapX(const WorldBox& a, const WorldBox& b) {
+  return a.Left() < b.Right() - kPlaceEps && b.Left() < a.Right() - kPlaceEps;
+}
+
+bool Overlap(const WorldBox& a, const WorldBox& b) {
+  return OverlapX(a, b) && a.Bottom() < b.Top() - kPlaceEps && b.Bottom() < a.Top() - kPlaceEps;
+}
+
+bool IsDirection(int d) { return d == -1 || d == 0 || d == 1; }
+
+// A mover carries objActive between its rectangle's edges: outside them the
+// range would be negative or the object would jump to the edge at its first
+// step; a direction other than -1, 0 or 1 multiplies the step; frame
+// animation counts steps up to speedAnim and shows sprChange frames.
+TEST_P(LevelContentTest, MoversCarryTheirObjectInsideTheirRectangle) {
+  int movers = 0;
+  ForEach([&](eng::GameObject& o) {
+    auto* mover = o.GetComponent<PlatformMoveAction>();
+    if (!mover) return;
+    ++movers;
+    const auto range = BoxOf(&o);
+    const auto moved = BoxOf(mover->objActive.get());
+    ASSERT_TRUE(range && moved) << o.name() << ": the mover and its object are level rectangles";
+    EXPECT_TRUE(Inside(*moved, *range)) << o.name() << ": " << mover->objActive->name() << " at " << *moved
+                                        << " outside " << *range;
+    EXPECT_TRUE(IsDirection(mover->dirX)) << o.name() << " dirX " << mover->dirX;
+    EXPECT_TRUE(IsDirection(mover->dirY)) << o.name() << " dirY " << mover->dirY;
+    EXPECT_GE(mover->speedAnim, 1) << o.name();
+    if (mover->isAnimActive) {
+      EXPECT_FALSE(mover->sprChange.empty()) << o.name() << ": frame animation without frames";
+      EXPECT_FALSE(mover->imgChangeList.empty()) << o.name() << ": frame animation without pictures";
+      for (const auto& image : mover->imgChangeList) EXPECT_TRUE(image) << o.name() << ": a missing picture";
+    }
+  });
+  if (GetParam() == "small_island" || GetParam() == "city" || GetParam() == "caves") {
+    EXPECT_GE(movers, 1);
+  }
+}
+
+// A carrier's strip is shaped from a rectangle and must not stop what it
+// carries: it is a trigger.
+TEST_P(LevelContentTest, CarriersAreTriggerStripsOfARectangle) {
+  ForEach([&](eng::GameObject& o) {
+    auto* carrier = o.GetComponent<PlatformTranslate>();
+    if (!carrier) return;
+    EXPECT_TRUE(BoxOf(carrier->trPlatform.get())) << o.name() << ": trPlatform is a level rectangle";
+    auto* strip = o.GetComponent<eng::BoxCollider2D>();
+    ASSERT_NE(strip, nullptr) << o.name();
+    EXPECT_TRUE(strip->isTrigger()) << o.name();
+  });
+}
+
+// A trolley rolls until its mover's first turn notice, so the mover must
+// raise it; its zone lies clear of the body (beside or above it), or the
+// trolley coming back to its place would wake the zone again at once.
+TEST_P(LevelContentTest, TrolleysEndTheirRideAndTheirZonesLieClearOfTheBody) {
+  ForEach([&](eng::GameObject& o) {
+    auto* zone = o.GetComponent<DetectManager>();
+    if (zone) {
+      EXPECT_TRUE(zone->activator) << o.name() << ": a zone without activator";
+    }
+    auto* trolley = o.GetComponent<TrolleyDetectActivator>();
+    if (!trolley) return;
+    ASSERT_TRUE(trolley->moveAction && trolley->platformObj && trolley->translate && trolley->detectManager)
+        << o.name();
+    EXPECT_TRUE(trolley->moveAction->needMoveEnd) << o.name() << ": its mover never says the ride has ended";
+    EXPECT_FALSE(trolley->moveAction->beginActive) << o.name() << ": it waits for its zone";
+    EXPECT_EQ(trolley->moveAction->objActive.get(), trolley->platformObj.get()) << o.name();
+    EXPECT_NE(trolley->platformObj->GetComponent<eng::Rigidbody2D>(), nullptr) << o.name();
+    EXPECT_NE(trolley->platformObj->GetComponent<eng::BoxCollider2D>(), nullptr) << o.name();
+    EXPECT_EQ(trolley->detectManager->activator.get(), trolley) << o.name() << ": its zone wakes another piece";
+    const auto body = BoxOf(trolley->platformObj.get());
+    const auto area = BoxOf(trolley->detectManager->gameObject());
+    ASSERT_TRUE(body && area) << o.name();
+    EXPECT_FALSE(Overlap(*area, *body)) << o.name() << ": its zone " << *area << " lies on the body " << *body;
+    if (OverlapX(*area, *body)) {
+      EXPECT_GE(area->Bottom(), body->Top() - kPlaceEps) << o.name() << ": its zone lies under the body";
+    }
+  });
+}
+
+// A ride has two slots, so two carriers that leapfrog: of one width, and
+// edge to edge, or a seam (or an overlap) runs along the whole ride.
+TEST_P(LevelContentTest, RidesLeapfrogOnTwoCarriersOfOneWidthEdgeToEdge) {
+  ForEach([&](eng::GameObject& o) {
+    auto* ride = o.GetComponent<SpaceSlider>();
+    if (!ride) return;
+    ASSERT_EQ(ride->objActiveList.size(), 2u) << o.name();
+    const auto a = BoxOf(ride->objActiveList[0].get());
+    const auto b = BoxOf(ride->objActiveList[1].get());
+    ASSERT_TRUE(a && b) << o.name() << ": its carriers are level rectangles";
+    EXPECT_NEAR(a->half.x, b->half.x, kPlaceEps) << o.name();
+    const float seam = std::min(std::fabs(a->Right() - b->Left()), std::fabs(b->Right() - a->Left()));
+    EXPECT_LT(seam, 1e-3f) << o.name() << ": carriers " << *a << " and " << *b;
+  });
+}
+
+// A portal places the hero at the offset it entered with, in the partner's
+// frame: partners with another rotation or scale would turn or stretch it.
+TEST_P(LevelContentTest, PortalsPairWithOneWorldRotationAndScale) {
+  ForEach([&](eng::GameObject& o) {
+    auto* portal = o.GetComponent<PortalAction>();
+    if (!portal) return;
+    ASSERT_TRUE(portal->otherPotral) << o.name() << ": a portal without partner";
+    const eng::Transform& here = o.transform();
+    const eng::Transform& there = portal->otherPotral->transform();
+    EXPECT_EQ(portal->otherPotral->otherPotral.get(), portal) << o.name() << ": partners point at each other";
+    EXPECT_NEAR(std::remainder(here.rotation() - there.rotation(), 360.0f), 0, 1e-3f) << o.name();
+    EXPECT_NEAR(here.lossyScale().x, there.lossyScale().x, 1e-6f) << o.name();
+    EXPECT_NEAR(here.lossyScale().y, there.lossyScale().y, 1e-6f) << o.name();
+  });
+}
+
+// The Count of each hero form's shot, in the level's form order (standart,
+// arrow, tank, cane).
+std::vector<int> ShotCounts(const LevelController& level) {
+  std::vector<int> counts;
+  for (const auto& form : level.objAllPlayerSamples) {
+    auto* gun = form ? form->GetComponentInChildren<BulletManager>(true) : nullptr;
+    auto* value = gun && gun->SampleBullet ? gun->SampleBullet->GetComponent<ElementValue>() : nullptr;
+    counts.push_back(value ? value->Count : -1);
+  }
+  return counts;
+}
+
+// A breakable wall falls to the tank's shells only: its minDamage is above
+// every other form's shot and no more than the tank's. Its elements are
+// rectangles of at least one unit that take the builder's scale, and its
+// pictures and effects are there.
+TEST_P(LevelContentTest, BreakableWallsFallToTheTanksShellsOnly) {
+  auto* level = Named(ObjectNames::kLevelCommon)->GetComponent<LevelController>();
+  ASSERT_NE(level, nullptr);
+  const std::vector<int> shots = ShotCounts(*level);
+  ASSERT_EQ(shots.size(), 4u);
+  for (int count : shots) ASSERT_GE(count, 0) << "a form's shot without ElementValue";
+  const int tank = shots[2];
+  const int strongestOther = std::max({shots[0], shots[1], shots[3]});
+  int walls = 0;
+  auto expectWall = [&](const eng::GameObject& o, const std::string& where) {
+    auto* wall = o.GetComponent<WallBrokenAction>();
+    if (!wall) return;
+    ++walls;
+    EXPECT_GT(wall->minDamage, strongestOther) << where << ": a weaker form's shot breaks it";
+    EXPECT_LE(wall->minDamage, tank) << where << ": the tank's shells do not break it";
+    EXPECT_TRUE(wall->imgBroken && wall->hitEffectSample) << where;
+    EXPECT_FALSE(wall->brokenList.empty()) << where;
+  };
+  ForEach([&](eng::GameObject& o) {
+    expectWall(o, o.name());
+    auto* builder = o.GetComponent<BlockWallBroken1>();
+    if (!builder) return;
+    ASSERT_TRUE(builder->wallElement) << o.name();
+    const eng::GameObject& element = *builder->wallElement;
+    auto* rect = element.GetComponent<eng::RectTransform>();
+    ASSERT_NE(rect, nullptr) << o.name() << "'s element is a level rectangle";
+    EXPECT_GE(rect->sizeDelta.x, 1) << o.name();
+    EXPECT_GE(rect->sizeDelta.y, 1) << o.name();
+    EXPECT_NEAR(element.transform().localScale().x, 1, 1e-6f) << o.name() << ": the element takes the builder's scale";
+    EXPECT_NEAR(element.transform().localScale().y, 1, 1e-6f) << o.name();
+    expectWall(element, o.name() + "'s element");
+  });
+  if (GetParam() == "city" || GetParam() == "caves") {
+    EXPECT_GE(walls, 1);
+  }
+}
+
+// Walls that turn shots away show where they did; a zone's enemy rides its
+// mover.
+TEST_P(LevelContentTest, WallsShowTheirTurnedShotsAndHurryZonesWatchTheirRider) {
+  ForEach([&](eng::GameObject& o) {
+    if (auto* wall = o.GetComponent<PlatformManager>(); wall && wall->isWall) {
+      EXPECT_TRUE(wall->failEffectSample) << o.name();
+    }
+    auto* zone = o.GetComponent<EnemyAcceleration>();
+    if (!zone) return;
+    ASSERT_TRUE(zone->platformData && zone->enemyActionCommon) << o.name();
+    EXPECT_TRUE(IsUnder(*zone->enemyActionCommon->gameObject(), zone->platformData->objActive.get()))
+        << o.name() << ": its enemy does not ride its mover";
   });
 }
 

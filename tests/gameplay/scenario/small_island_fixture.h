@@ -67,6 +67,42 @@ class SmallIslandScenarioTest : public game_test::GameDriverTest {
     for (int i = 0; i < 5; ++i) Frame();
   }
 
+  // From platform_c_1: to its right end, where the hero waits for the ferry
+  // (platform_c_ferry) to come to the near side of the gap; on board it
+  // rides as a child of the ferry's carrier strip to the far side and walks
+  // off onto platform_c_2.
+  void RideTheFerryOverTheGap() {
+    eng::GameObject* ferry = eng::Find("platform_c_ferry");
+    ASSERT_NE(ferry, nullptr);
+    const auto ferryX = [ferry] { return ferry->transform().position().x; };
+    Press("Right");
+    ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= 10.8f; }, 300)) << HeroAt().x;
+    Release("Right");
+    ASSERT_TRUE(FramesUntil([&] { return ferryX() <= kFerryNearX + 0.05f; }, 400)) << ferryX();
+    Press("Right");
+    ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= ferryX() - 0.25f; }, 60)) << HeroAt().x;
+    Release("Right");
+    ASSERT_TRUE(FramesUntil([&] { return RidesTheFerry(); }, 30))
+        << HeroAt().x << ", " << HeroAt().y << " on " << (HeroObject()->parent() ? HeroObject()->parent()->name() : "-")
+        << ", the ferry at " << ferryX();
+    ASSERT_TRUE(FramesUntil([&] { return ferryX() >= kFerryFarX - 0.05f; }, 300)) << ferryX();
+    EXPECT_TRUE(RidesTheFerry());
+    EXPECT_GT(HeroAt().y, 2.2f) << "carried over the gap, not fallen into it";
+    Press("Right");
+    ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= 12.95f; }, 120)) << HeroAt().x;
+    Release("Right");
+    Frame();
+    EXPECT_FALSE(RidesTheFerry()) << "off the strip, the hero is back under the level root";
+  }
+  // The ferry's centre at the two ends of its run.
+  static constexpr float kFerryNearX = 11.5f;
+  static constexpr float kFerryFarX = 12.3f;
+  bool RidesTheFerry() const {
+    const eng::GameObject* parent = HeroObject()->parent();
+    return parent && parent->name() == "carrier" && parent->parent() &&
+           parent->parent()->name() == "platform_c_ferry";
+  }
+
   // Waits for the scene switch in progress to end; the new scene's level
   // controller and camera are taken (null outside a level). False when the
   // switch did not end.

@@ -1,8 +1,8 @@
 // Plays the shipped small_island scene headless through its progress: the
 // hero takes a coin, reaches the second checkpoint, dies and restarts there
-// without that coin; it climbs into block C and takes the story box, whose
-// reward saves the slot and leaves for the map; the next visit shows the
-// level-end exit and no story box.
+// without that coin; it climbs into block C, rides the ferry over its gap and
+// takes the story box, whose reward saves the slot and leaves for the map; the
+// next visit shows the level-end exit and no story box.
 //
 // Everything is the real game: walking, jumping, hanging, the hero's pickups
 // and hazards, the checkpoints, the gates, the fail dialog and the exits.
@@ -95,8 +95,10 @@ TEST_F(SmallIslandProgressTest, ACoinTheCheckpointADeathTheStoryBoxAndTheMap) {
   EXPECT_EQ(eng::Time::timeScale(), 1);
   for (int i = 0; i < 30; ++i) Frame();
 
-  // Up into block C and along platform_c_1 to the story box.
+  // Up into block C, along platform_c_1, over the gap on the ferry and on
+  // to the story box.
   ClimbIntoBlockC();
+  ASSERT_NO_FATAL_FAILURE(RideTheFerryOverTheGap());
   eng::GameObject* box = eng::Find("plot_box_map");
   ASSERT_NE(box, nullptr);
   eng::Ref<eng::GameObject> boxRef(box);
