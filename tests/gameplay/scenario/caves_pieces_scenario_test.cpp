@@ -101,7 +101,7 @@ TEST_F(CavesPiecesScenarioTest, TheTrolleyRollsOverTheGapFallsVanishesAndComesBa
 TEST_F(CavesPiecesScenarioTest, TheTunnelsStonesFenceSlabGratingAndTimedSlabs) {
   StartLevel("caves");
   EXPECT_NEAR(HeroAt().x, -20.6f, 0.05f);
-  const int lives = level->Progress().playerLifeCount;
+  const int lives = level->Parts().progress.playerLifeCount;
 
   // The first zone drops its stone behind a hero who walks on; the second
   // zone's stone would land on one who does not stop, so the hero stops.
@@ -121,7 +121,7 @@ TEST_F(CavesPiecesScenarioTest, TheTunnelsStonesFenceSlabGratingAndTimedSlabs) {
       120));
   EXPECT_GT(shatters, 0) << "they shatter on the ground";
   for (int i = 0; i < 30; ++i) Frame();
-  EXPECT_EQ(level->Progress().playerLifeCount, lives) << "neither stone fell on the hero";
+  EXPECT_EQ(level->Parts().progress.playerLifeCount, lives) << "neither stone fell on the hero";
 
   // The crystal fence swallows the standart form's shots; the cane's go
   // through it and down the hopper behind it.
@@ -131,10 +131,10 @@ TEST_F(CavesPiecesScenarioTest, TheTunnelsStonesFenceSlabGratingAndTimedSlabs) {
   EXPECT_FALSE(Dead("enemy_hopper_0")) << "no weak shot reached it";
   auto* abilities = eng::Find("model_ability")->GetComponent<ModelAbility>();
   ASSERT_GE(abilities->SetAvaliableAbility(MainConsts::Abilitys::cane), 0);
-  level->ChangeActivePlayer(MainConsts::Abilitys::cane);
+  level->Parts().forms.ChangeActivePlayer(MainConsts::Abilitys::cane);
   for (int i = 0; i < 10; ++i) Frame();
   ASSERT_TRUE(FireUntil([] { return Dead("enemy_hopper_0"); }, 600));
-  level->ChangeActivePlayer(MainConsts::Abilitys::standart);
+  level->Parts().forms.ChangeActivePlayer(MainConsts::Abilitys::standart);
   for (int i = 0; i < 10; ++i) Frame();
 
   // Over the fence; the crate rides the sliding slab.
@@ -187,7 +187,7 @@ TEST_F(CavesPiecesScenarioTest, AnArrowSticksInTheTargetOnTheTrolley) {
   for (int i = 0; i < 30; ++i) Frame();
   auto* abilities = eng::Find("model_ability")->GetComponent<ModelAbility>();
   ASSERT_GE(abilities->SetAvaliableAbility(MainConsts::Abilitys::arrow), 0);
-  level->ChangeActivePlayer(MainConsts::Abilitys::arrow);
+  level->Parts().forms.ChangeActivePlayer(MainConsts::Abilitys::arrow);
   for (int i = 0; i < 10; ++i) Frame();
   eng::GameObject* trolley = eng::Find("trolley_0");
   ASSERT_NE(trolley, nullptr);

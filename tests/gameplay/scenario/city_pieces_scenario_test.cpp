@@ -28,7 +28,7 @@ class CityPiecesScenarioTest : public scenario_test::BossLevelScenarioTest {
     StartLevel("city");
     auto* abilities = eng::Find("model_ability")->GetComponent<ModelAbility>();
     ASSERT_GE(abilities->SetAvaliableAbility(MainConsts::Abilitys::tank), 0);
-    level->ChangeActivePlayer(MainConsts::Abilitys::tank);
+    level->Parts().forms.ChangeActivePlayer(MainConsts::Abilitys::tank);
     for (int i = 0; i < 10; ++i) Frame();
     ASSERT_EQ(level->GetActivePlayer(), level->GetAllPlayers()[2].get()) << "the tank is the hero";
   }
