@@ -6,6 +6,7 @@
 // The trigger pass instead tests every trigger's shapes against the broad
 // phase after each step, whatever the body types.
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/core/game_object.h"
 #include "engine/physics/detail/shape_builder.h"
@@ -61,6 +62,30 @@ class FixtureCollector : public b2QueryCallback {
     return true;
   }
 };
+
+// Calls fn(b2Fixture*) for every fixture whose broad-phase box overlaps box,
+// as b2World::QueryAABB reports them, walking the tree in place: no list is
+// made and no virtual call happens per fixture.
+template <class Fn>
+class BroadPhaseVisitor {
+ public:
+  BroadPhaseVisitor(const b2BroadPhase& broadPhase, Fn& fn) : broadPhase_(broadPhase), fn_(fn) {}
+  bool QueryCallback(int32 proxyId) {
+    fn_(static_cast<b2FixtureProxy*>(broadPhase_.GetUserData(proxyId))->fixture);
+    return true;
+  }
+
+ private:
+  const b2BroadPhase& broadPhase_;
+  Fn& fn_;
+};
+
+template <class Fn>
+void ForEachFixtureNear(const b2World& world, const b2AABB& box, Fn&& fn) {
+  const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
+  BroadPhaseVisitor<std::remove_reference_t<Fn>> visitor(broadPhase, fn);
+  broadPhase.Query(&visitor, box);
+}
 
 bool FixturesTouch(const b2Fixture& f, int32 childF, const b2Fixture& g) {
   const b2Shape& sf = *f.GetShape();
@@ -153,17 +178,17 @@ void PhysicsWorld::Impl::GatherTriggerPairs(std::map<PairKey, PairInfo>& pairs) 
     for (b2Fixture* f : s.fixtures) {
       for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
         b2AABB box = physics_detail::TightAABB(*f->GetShape(), child, f->GetBody()->GetTransform());
-        for (b2Fixture* g : FixturesNear(box)) {
+        ForEachFixtureNear(*world, box, [&](b2Fixture* g) {
           ColliderState* t = StateOf(g);
-          if (!t || t == &s || g->GetBody() == f->GetBody()) continue;  // same body: never a pair
+          if (!t || t == &s || g->GetBody() == f->GetBody()) return;  // same body: never a pair
           PairKey key = physics_detail::MakePairKey(s.id, t->id, true);
-          if (pairs.count(key) || Ignores(s.id, t->id) || !physics_detail::TakesPart(t->collider)) continue;
-          if (!FixturesTouch(*f, child, *g)) continue;
+          if (pairs.count(key) || Ignores(s.id, t->id) || !physics_detail::TakesPart(t->collider)) return;
+          if (!FixturesTouch(*f, child, *g)) return;
           PairInfo& info = pairs[key];
           bool sIsLow = s.id == key.low;
           info.lowBodyObject = BodyObjectOf(sIsLow ? s : *t);
           info.highBodyObject = BodyObjectOf(sIsLow ? *t : s);
-        }
+        });
       }
     }
   }

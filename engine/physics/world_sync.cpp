@@ -37,15 +37,16 @@ bool SameMatrix(const Affine2& m, const Affine2& n) {
 
 float AngleGapDegrees(float a, float b) { return std::fabs(std::remainder(a - b, 360.0f)); }
 
-// Moves a body to its object's pose unless it is already there.
-void PlaceBody(b2Body& body, const Transform& t) {
-  Vec2 p = t.position().xy();
-  float degrees = t.rotation();
+// Moves a body to a pose unless it is already there.
+void PlaceBody(b2Body& body, Vec2 p, float degrees) {
   b2Vec2 at = body.GetPosition();
   bool samePlace = std::fabs(at.x - p.x) <= kSamePosition && std::fabs(at.y - p.y) <= kSamePosition;
   if (samePlace && AngleGapDegrees(body.GetAngle() * kRadToDeg, degrees) <= kSameAngleDegrees) return;
   body.SetTransform({p.x, p.y}, degrees * kDegToRad);  // velocity is kept
 }
+
+// Moves a body to its object's pose unless it is already there.
+void PlaceBody(b2Body& body, const Transform& t) { PlaceBody(body, t.position().xy(), t.rotation()); }
 
 int Depth(const GameObject* o) {
   int d = 0;
@@ -134,6 +135,7 @@ void PhysicsWorld::Impl::ResolveBinding(ColliderState& s) {
     Unbind(s);
     s.binding = want;
     s.bodyId = bodyId;
+    s.bodyState = want == Binding::Body ? &bodies.at(bodyId) : nullptr;
     if (want == Binding::OwnStatic) {
       b2BodyDef def;
       def.type = b2_staticBody;
@@ -192,6 +194,7 @@ void PhysicsWorld::Impl::Unbind(ColliderState& s) {
   s.ownBody = nullptr;
   s.binding = Binding::None;
   s.bodyId = 0;
+  s.bodyState = nullptr;
   s.epoch = 0;
 }
 
@@ -206,11 +209,13 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::Impl::RecordPosesBeforeStep() {
-  posesBeforeStep.clear();
   for (auto& [id, b] : bodies) {
+    b.writtenBack = false;
     b2Body* body = b.rb->body_;
+    b.bodyPoseRecorded = body != nullptr;
     if (!body) continue;
-    posesBeforeStep[id] = {body->GetPosition(), body->GetAngle()};
+    b.bodyPositionBeforeStep = body->GetPosition();
+    b.bodyAngleBeforeStep = body->GetAngle();
     if (body->GetType() != b2_staticBody) b.poseBeforeStep = StepMotion::PoseOf(b.rb->transform());
   }
 }
@@ -225,27 +230,26 @@ void PhysicsWorld::Impl::WriteBackPoses() {
     if (b.rb->body_ && b.rb->body_->GetType() != b2_staticBody) moving.push_back({Depth(b.rb->gameObject()), &b});
   std::stable_sort(moving.begin(), moving.end(), [](auto& x, auto& y) { return x.first < y.first; });
 
-  std::set<std::uint64_t> written;
   for (auto& [depth, b] : moving) {
+    if (!b->bodyPoseRecorded) continue;
     b2Body* body = b->rb->body_;
-    auto before = posesBeforeStep.find(b->rb->instanceId());
-    if (before == posesBeforeStep.end()) continue;
-    b2Vec2 moved = body->GetPosition() - before->second.first;
-    float turned = (body->GetAngle() - before->second.second) * kRadToDeg;
+    b2Vec2 moved = body->GetPosition() - b->bodyPositionBeforeStep;
+    float turned = (body->GetAngle() - b->bodyAngleBeforeStep) * kRadToDeg;
     Transform& t = b->rb->transform();
     Vec3 at = t.position();
     if (std::fabs(moved.x) > kSamePosition || std::fabs(moved.y) > kSamePosition)
       t.setPosition({at.x + moved.x, at.y + moved.y, at.z});
     if (std::fabs(turned) > kSameAngleDegrees) t.setRotation(t.rotation() + turned);
-    PlaceBody(*body, t);  // only differs when an ancestor carried it
+    StepMotion::Pose after = StepMotion::PoseOf(t);
+    PlaceBody(*body, after.position, after.rotation);  // only differs when an ancestor carried it
     b->stamp = t.changeStamp();
-    written.insert(b->rb->instanceId());
+    b->writtenBack = true;
     // Frames drawn until the next step show it on its way along this step.
-    StepMotion::Record(*b->rb->gameObject(), b->poseBeforeStep, StepMotion::PoseOf(t));
+    StepMotion::Record(*b->rb->gameObject(), b->poseBeforeStep, after);
   }
   // Their colliders moved rigidly with them: nothing to rebuild.
   for (auto& [id, s] : colliders)
-    if (s.binding == Binding::Body && written.count(s.bodyId)) s.stamp = s.collider->transform().changeStamp();
+    if (s.binding == Binding::Body && s.bodyState->writtenBack) s.stamp = s.collider->transform().changeStamp();
 }
 
 }  // namespace eng

@@ -32,12 +32,15 @@ enum class Binding {
   OwnStatic,  // no body above it: on a static body of its own that follows its object
 };
 
+struct BodyState;
+
 struct ColliderState {
   Collider2D* collider = nullptr;  // valid while the entry exists (removed by its destructor)
   std::uint64_t id = 0;
   bool wanted = false;  // between OnEnable and OnDisable
   Binding binding = Binding::None;
   std::uint64_t bodyId = 0;      // the Rigidbody2D, for Binding::Body
+  BodyState* bodyState = nullptr;  // its entry, for Binding::Body
   b2Body* ownBody = nullptr;     // for Binding::OwnStatic
   std::vector<b2Fixture*> fixtures;
   Affine2 toBody;                // object-local to body frame, as built
@@ -56,6 +59,12 @@ struct BodyState {
   Rigidbody2D* rb = nullptr;  // valid while the entry exists
   unsigned long long stamp = ~0ull;
   StepMotion::Pose poseBeforeStep;  // the object's, when the step began (what it is drawn moving from)
+  // The Box2D body's own pose when the step began; recorded only for
+  // bodies that had a Box2D body then.
+  bool bodyPoseRecorded = false;
+  b2Vec2 bodyPositionBeforeStep{0, 0};
+  float bodyAngleBeforeStep = 0;
+  bool writtenBack = false;  // its pose was written to its object after this step
 };
 
 // Holds a collider that went away while in a tracked pair, with its object
@@ -90,7 +99,6 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
   physics_detail::ContactTracker tracker;
   std::map<std::uint64_t, physics_detail::KeptCollider> kept;
   std::map<const b2Contact*, b2Vec2> preSolveVelocity;  // vB - vA before the solver, this step
-  std::map<std::uint64_t, std::pair<b2Vec2, float>> posesBeforeStep;  // by body id
   bool shutdown = false;
   WarnOnce warnedTimeStep;
 
