@@ -74,6 +74,15 @@ struct KeptCollider {
   std::vector<std::shared_ptr<const Object>> holds;
 };
 
+// One shape child in the trigger pass's sweep, with its box widened a little.
+struct TriggerSweepEntry {
+  float minX, maxX, minY, maxY;
+  ColliderState* state;
+  b2Fixture* fixture;
+  int32 child;
+  bool trigger;
+};
+
 inline ColliderState* StateOf(b2Fixture* f) {
   return f ? reinterpret_cast<ColliderState*>(f->GetUserData().pointer) : nullptr;
 }
@@ -119,6 +128,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
   void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
   std::map<physics_detail::PairKey, physics_detail::PairInfo> GatherSolidPairs();
   void GatherTriggerPairs(std::map<physics_detail::PairKey, physics_detail::PairInfo>& pairs);
+  void AddTriggerPair(const physics_detail::TriggerSweepEntry& a, const physics_detail::TriggerSweepEntry& b,
+                      std::map<physics_detail::PairKey, physics_detail::PairInfo>& pairs) const;
   Ref<GameObject> BodyObjectOf(const physics_detail::ColliderState& s) const;
   std::vector<b2Fixture*> FixturesNear(const b2AABB& box) const;
 
