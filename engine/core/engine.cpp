@@ -7,6 +7,7 @@
 
 #include "engine/core/frame_clock.h"
 #include "engine/core/frame_pass_lists.h"
+#include "engine/core/hierarchy_revision.h"
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/core/scene_set.h"
@@ -74,6 +75,7 @@ Engine::Engine(EngineConfig config)
       passLists_(std::make_unique<FramePassLists>()) {
   if (g_current) Log::Warning("a second engine replaces the current one");
   g_current = this;
+  HierarchyRevision::Bump();  // a new world: nothing worked out for another engine holds
   contentDir_ = config_.contentDir.empty() ? DefaultContentDir() : config_.contentDir;
   wallClock_ = config_.headless ? FrameTimeClock(*clock_) : SteadyWallClock();
 }
