@@ -15,6 +15,8 @@ unsigned long long g_stampCounter = 0;
 
 void Transform::Touch() { stamp_ = ++g_stampCounter; }
 
+unsigned long long Transform::LatestChangeStamp() { return g_stampCounter; }
+
 void Transform::setLocalPosition(Vec3 p) {
   localPosition_ = p;
   Touch();

@@ -124,6 +124,7 @@ void PhysicsWorld::Shutdown() {
 // --- bodies -----------------------------------------------------------------
 
 void PhysicsWorld::BodyEnabled(Rigidbody2D& rb) {
+  ++impl_->componentChanges;
   Impl& in = *impl_;
   if (rb.isLive() || locked()) return;
   rb.CreateBody(*in.world);
@@ -132,11 +133,13 @@ void PhysicsWorld::BodyEnabled(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::BodyDisabled(Rigidbody2D& rb) {
+  ++impl_->componentChanges;
   if (!impl_->bodies.count(rb.instanceId())) return;
   impl_->RemoveBody(rb);
 }
 
 void PhysicsWorld::BodyForgotten(std::uint64_t bodyId) {
+  ++impl_->componentChanges;
   auto it = impl_->bodies.find(bodyId);
   if (it != impl_->bodies.end()) impl_->RemoveBody(*it->second.rb);
 }
@@ -144,6 +147,7 @@ void PhysicsWorld::BodyForgotten(std::uint64_t bodyId) {
 // --- colliders --------------------------------------------------------------
 
 void PhysicsWorld::ColliderEnabled(Collider2D& c) {
+  ++impl_->componentChanges;
   ColliderState& s = impl_->colliders[c.instanceId()];
   s.collider = &c;
   s.id = c.instanceId();
@@ -153,6 +157,7 @@ void PhysicsWorld::ColliderEnabled(Collider2D& c) {
 }
 
 void PhysicsWorld::ColliderDisabled(Collider2D& c) {
+  ++impl_->componentChanges;
   auto it = impl_->colliders.find(c.instanceId());
   if (it == impl_->colliders.end()) return;
   it->second.wanted = false;
@@ -167,6 +172,7 @@ void PhysicsWorld::ColliderDestroyed(Collider2D& c) {
 }
 
 void PhysicsWorld::ColliderForgotten(std::uint64_t colliderId) {
+  ++impl_->componentChanges;
   auto it = impl_->colliders.find(colliderId);
   if (it != impl_->colliders.end()) {
     impl_->Unbind(it->second);
@@ -177,6 +183,7 @@ void PhysicsWorld::ColliderForgotten(std::uint64_t colliderId) {
 }
 
 void PhysicsWorld::ColliderChanged(const Collider2D& c, bool geometry) {
+  ++impl_->componentChanges;
   auto it = impl_->colliders.find(c.instanceId());
   if (it == impl_->colliders.end()) return;
   if (geometry) it->second.geometryDirty = true;
@@ -184,7 +191,10 @@ void PhysicsWorld::ColliderChanged(const Collider2D& c, bool geometry) {
   it->second.epoch = 0;  // the one-way flag may have changed too
 }
 
-void PhysicsWorld::EffectorsChanged() { ++impl_->epoch; }
+void PhysicsWorld::EffectorsChanged() {
+  ++impl_->componentChanges;
+  ++impl_->epoch;
+}
 
 Rigidbody2D* PhysicsWorld::AttachedBody(const Collider2D& c) const {
   if (!physics_detail::TakesPart(&c)) return nullptr;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/hierarchy_revision.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_info.h"
@@ -26,7 +27,22 @@ constexpr float kSamePosition = 1e-5f;
 constexpr float kSameAngleDegrees = 1e-3f;
 constexpr float kSameMatrix = 1e-5f;
 
-Affine2 FrameOf(const Transform& t) { return Affine2::FromTRS(t.position().xy(), t.rotation(), {1, 1}); }
+// An object's world pose as Transform::position and Transform::rotation give
+// it, from its world matrix worked out once.
+struct WorldPose {
+  Vec2 position;
+  float degrees = 0;
+};
+
+WorldPose WorldPoseOf(const Affine2& world) {
+  Vec2 t, s;
+  float degrees = 0;
+  world.Decompose(t, degrees, s);
+  return {world.Apply({0, 0}), degrees};
+}
+
+// The frame a body's shapes are built in: the object's pose without scale.
+Affine2 FrameOf(const WorldPose& pose) { return Affine2::FromTRS(pose.position, pose.degrees, {1, 1}); }
 
 bool SameMatrix(const Affine2& m, const Affine2& n) {
   float scale = std::max({1.0f, std::fabs(m.tx), std::fabs(m.ty)});
@@ -45,8 +61,7 @@ void PlaceBody(b2Body& body, Vec2 p, float degrees) {
   body.SetTransform({p.x, p.y}, degrees * kDegToRad);  // velocity is kept
 }
 
-// Moves a body to its object's pose unless it is already there.
-void PlaceBody(b2Body& body, const Transform& t) { PlaceBody(body, t.position().xy(), t.rotation()); }
+void PlaceBody(b2Body& body, const WorldPose& pose) { PlaceBody(body, pose.position, pose.degrees); }
 
 int Depth(const GameObject* o) {
   int d = 0;
@@ -62,7 +77,25 @@ bool HasLiveEffector(const GameObject& o) {
 
 }  // namespace
 
+PhysicsWorld::Impl::SyncMark PhysicsWorld::Impl::CurrentSyncMark() const {
+  return {Transform::LatestChangeStamp(), HierarchyRevision::Current(), componentChanges};
+}
+
 void PhysicsWorld::Impl::Sync() {
+  // A full pass leaves every entry in step with what it reads: transforms,
+  // the hierarchy and the components' calls. When none of that moved since,
+  // a pass would change nothing (queries run it many times a frame).
+  if (CurrentSyncMark() != lastSync) {
+    SyncBodiesAndColliders();
+    lastSync = CurrentSyncMark();
+  }
+  // Contacts for bodies moved, retyped or refiltered since the last step are
+  // made now, so the coming step already evaluates them: otherwise a type
+  // switch would read as one step apart (an Exit and an Enter).
+  const_cast<b2ContactManager&>(world->GetContactManager()).FindNewContacts();
+}
+
+void PhysicsWorld::Impl::SyncBodiesAndColliders() {
   // Bodies whose component went away without its OnDisable yet (destroyed
   // this frame) take part in nothing from now on.
   std::vector<Rigidbody2D*> gone;
@@ -77,17 +110,13 @@ void PhysicsWorld::Impl::Sync() {
     if (it != bodies.end()) it->second.rb->ApplyMass();
   }
   massDirty.clear();
-  // Contacts for bodies moved, retyped or refiltered since the last step are
-  // made now, so the coming step already evaluates them: otherwise a type
-  // switch would read as one step apart (an Exit and an Enter).
-  const_cast<b2ContactManager&>(world->GetContactManager()).FindNewContacts();
 }
 
 void PhysicsWorld::Impl::FollowTransform(BodyState& b) {
   unsigned long long stamp = b.rb->transform().changeStamp();
   if (stamp == b.stamp || !b.rb->body_) return;
   b.stamp = stamp;
-  PlaceBody(*b.rb->body_, b.rb->transform());
+  PlaceBody(*b.rb->body_, WorldPoseOf(b.rb->transform().worldMatrix()));
 }
 
 void PhysicsWorld::Impl::SyncCollider(ColliderState& s) {
@@ -98,16 +127,20 @@ void PhysicsWorld::Impl::SyncCollider(ColliderState& s) {
   }
   unsigned long long stamp = c->transform().changeStamp();
   bool moved = stamp != s.stamp;
-  if (moved || s.epoch != epoch) ResolveBinding(s);
+  // Moving alone cannot change the binding, re-parenting can (and moves).
+  bool reparented = moved && s.resolvedAt != HierarchyRevision::Current();
+  if (reparented || s.epoch != epoch) ResolveBinding(s);
   if (s.binding == Binding::None) {
     s.stamp = stamp;
     return;
   }
   if (moved || !s.built) {
-    const Transform& frame =
-        s.binding == Binding::Body ? bodies.at(s.bodyId).rb->transform() : c->transform();
-    Affine2 toBody = FrameOf(frame).Inverse() * c->transform().worldMatrix();
-    if (s.binding == Binding::OwnStatic) PlaceBody(*s.ownBody, c->transform());
+    Affine2 world = c->transform().worldMatrix();
+    WorldPose own = WorldPoseOf(world);
+    const Transform* bodyTransform = s.binding == Binding::Body ? &s.bodyState->rb->transform() : nullptr;
+    WorldPose frame = bodyTransform && bodyTransform != &c->transform() ? WorldPoseOf(bodyTransform->worldMatrix()) : own;
+    Affine2 toBody = FrameOf(frame).Inverse() * world;
+    if (s.binding == Binding::OwnStatic) PlaceBody(*s.ownBody, own);
     if (!s.built || !SameMatrix(toBody, s.toBody)) {
       s.toBody = toBody;
       s.geometryDirty = true;
@@ -146,6 +179,7 @@ void PhysicsWorld::Impl::ResolveBinding(ColliderState& s) {
   if (oneWay != s.oneWay) s.filterDirty = true;  // re-judge existing contacts
   s.oneWay = oneWay;
   s.epoch = epoch;
+  s.resolvedAt = HierarchyRevision::Current();
 }
 
 void PhysicsWorld::Impl::Build(ColliderState& s) {

@@ -46,6 +46,7 @@ struct ColliderState {
   Affine2 toBody;                // object-local to body frame, as built
   unsigned long long stamp = ~0ull;  // transform change stamp last looked at
   std::uint64_t epoch = 0;       // binding last resolved at this world epoch
+  std::uint64_t resolvedAt = 0;  // ... and at this hierarchy revision
   bool built = false;
   bool geometryDirty = true;
   bool filterDirty = false;
@@ -110,9 +111,22 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
   std::map<const b2Contact*, b2Vec2> preSolveVelocity;  // vB - vA before the solver, this step
   bool shutdown = false;
   WarnOnce warnedTimeStep;
+  // Bumped by every call from the components that may leave work for Sync.
+  std::uint64_t componentChanges = 0;
+  // What Sync depends on, as it stood when the last full Sync ended: while
+  // none of it moves, the next Sync has nothing to do on our side.
+  struct SyncMark {
+    unsigned long long transforms = ~0ull;  // Transform::LatestChangeStamp
+    std::uint64_t hierarchy = 0;            // HierarchyRevision::Current
+    std::uint64_t componentChanges = 0;
+    bool operator==(const SyncMark&) const = default;
+  };
+  SyncMark lastSync;
+  SyncMark CurrentSyncMark() const;
 
   // --- world_sync.cpp
   void Sync();
+  void SyncBodiesAndColliders();
   void FollowTransform(physics_detail::BodyState& b);
   void SyncCollider(physics_detail::ColliderState& s);
   void ResolveBinding(physics_detail::ColliderState& s);
