@@ -16,6 +16,17 @@ constexpr float kDefaultFixedStep = 0.02f;
 
 PhysicsWorld* g_live = nullptr;
 
+// A kinematic body without velocity has nothing for Box2D to integrate, yet
+// an awake one is solved as an island of its own, with the clock read around
+// every phase of that solve. Put to sleep it is left out; it stays where it
+// is and keeps its contacts (a touching dynamic body is awake, and wakes it
+// into its island). A velocity, a spin or a type switch wakes it again.
+void RestIfStillKinematic(b2Body& body) {
+  if (body.GetType() != b2_kinematicBody || !body.IsAwake()) return;
+  b2Vec2 v = body.GetLinearVelocity();
+  if (v.x == 0 && v.y == 0 && body.GetAngularVelocity() == 0) body.SetAwake(false);
+}
+
 }  // namespace
 
 using physics_detail::Binding;
@@ -104,6 +115,8 @@ void PhysicsWorld::FixedStep() {
     if (b.rb->body_ && (f.x != 0 || f.y != 0)) b.rb->body_->ApplyForceToCenter({f.x, f.y}, true);
   }
   in.preSolveVelocity.clear();
+  for (auto& [id, b] : in.bodies)
+    if (b.rb->body_) RestIfStillKinematic(*b.rb->body_);
   in.RecordPosesBeforeStep();
   in.world->Step(dt, kVelocityIterations, kPositionIterations);
   for (auto& [id, b] : in.bodies) b.rb->pendingForce_ = {};  // a force lasts one step
