@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core_probe.h"
@@ -26,8 +27,10 @@ class HierarchyRevisionTest : public EngineTest {
     mid = CreateObject("mid", root);
     leaf = CreateObject("leaf", mid);
     off = GetActiveScene()->rootObjects().back().get();
+    keepLeaf = leaf->shared_from_this();  // its memory outlives an unload
     ASSERT_TRUE(leaf->activeInHierarchy());  // worked out once before each change
   }
+  std::shared_ptr<Object> keepLeaf;
   GameObject* root = nullptr;
   GameObject* mid = nullptr;
   GameObject* leaf = nullptr;
