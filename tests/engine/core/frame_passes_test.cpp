@@ -58,6 +58,10 @@ struct GuiAndFixed : Component {
   void OnGUI(const GuiEvent&) override {}
   void FixedUpdate() override {}
 };
+struct OnlyContacts : Component {
+  void OnTriggerStay2D(Collider2D*) override {}
+  void OnCollisionExit2D(const Collision2D&) override {}
+};
 struct HiddenUpdate : Component {
  private:
   void Update() override {}
@@ -74,6 +78,7 @@ TEST(FrameHooksTest, AClassCountsTheHooksItOrABaseBetweenDeclares) {
   EXPECT_EQ(FrameHooksOf<InheritsLate>().bits, Bits({FrameHook::LateUpdate}));
   EXPECT_EQ(FrameHooksOf<GuiAndFixed>().bits, Bits({FrameHook::OnGUI, FrameHook::FixedUpdate}));
   EXPECT_EQ(FrameHooksOf<QuietPassBase>().bits, 0u);
+  EXPECT_EQ(FrameHooksOf<OnlyContacts>().bits, Bits({FrameHook::OnTriggerStay2D, FrameHook::OnCollisionExit2D}));
   // An override the check cannot see from outside is taken as an override.
   EXPECT_NE(FrameHooksOf<HiddenUpdate>().bits & Bits({FrameHook::Update}), 0u);
 }
