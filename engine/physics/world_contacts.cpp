@@ -154,8 +154,22 @@ void PhysicsWorld::Impl::GatherTriggerPairs(std::map<PairKey, PairInfo>& pairs) 
   // trigger on one side is then tested exactly. Shapes that touch have
   // overlapping boxes, so no touching pair is missed, and the pairs found are
   // those a broad-phase query per trigger child would find.
-  std::vector<TriggerSweepEntry> entries;
   bool anyTrigger = false;
+  std::vector<TriggerSweepEntry> entries = TriggerSweepEntries(anyTrigger);
+  if (!anyTrigger) return;
+  std::sort(entries.begin(), entries.end(),
+            [](const TriggerSweepEntry& a, const TriggerSweepEntry& b) { return a.minX < b.minX; });
+  std::vector<const TriggerSweepEntry*> open;  // entries whose x range may still reach the next one
+  for (const TriggerSweepEntry& e : entries) {
+    std::erase_if(open, [&](const TriggerSweepEntry* o) { return o->maxX < e.minX; });
+    for (const TriggerSweepEntry* o : open)
+      if ((o->trigger || e.trigger) && o->minY <= e.maxY && e.minY <= o->maxY) AddTriggerPair(*o, e, pairs);
+    open.push_back(&e);
+  }
+}
+
+std::vector<TriggerSweepEntry> PhysicsWorld::Impl::TriggerSweepEntries(bool& anyTrigger) {
+  std::vector<TriggerSweepEntry> entries;
   for (auto& [id, s] : colliders) {
     if (s.fixtures.empty() || !physics_detail::TakesPart(s.collider)) continue;
     bool trigger = s.collider->isTrigger();
@@ -171,16 +185,7 @@ void PhysicsWorld::Impl::GatherTriggerPairs(std::map<PairKey, PairInfo>& pairs) 
       }
     }
   }
-  if (!anyTrigger) return;
-  std::sort(entries.begin(), entries.end(),
-            [](const TriggerSweepEntry& a, const TriggerSweepEntry& b) { return a.minX < b.minX; });
-  std::vector<const TriggerSweepEntry*> open;  // entries whose x range may still reach the next one
-  for (const TriggerSweepEntry& e : entries) {
-    std::erase_if(open, [&](const TriggerSweepEntry* o) { return o->maxX < e.minX; });
-    for (const TriggerSweepEntry* o : open)
-      if ((o->trigger || e.trigger) && o->minY <= e.maxY && e.minY <= o->maxY) AddTriggerPair(*o, e, pairs);
-    open.push_back(&e);
-  }
+  return entries;
 }
 
 void PhysicsWorld::Impl::AddTriggerPair(const TriggerSweepEntry& a, const TriggerSweepEntry& b,

@@ -142,6 +142,9 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
   void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
   std::map<physics_detail::PairKey, physics_detail::PairInfo> GatherSolidPairs();
   void GatherTriggerPairs(std::map<physics_detail::PairKey, physics_detail::PairInfo>& pairs);
+  // Every shape child that takes part, with its widened box; anyTrigger
+  // tells whether one of them is a trigger's.
+  std::vector<physics_detail::TriggerSweepEntry> TriggerSweepEntries(bool& anyTrigger);
   void AddTriggerPair(const physics_detail::TriggerSweepEntry& a, const physics_detail::TriggerSweepEntry& b,
                       std::map<physics_detail::PairKey, physics_detail::PairInfo>& pairs) const;
   Ref<GameObject> BodyObjectOf(const physics_detail::ColliderState& s) const;
