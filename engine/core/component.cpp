@@ -1,5 +1,6 @@
 #include "engine/core/component.h"
 
+#include "engine/core/hierarchy_revision.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -19,6 +20,7 @@ bool Component::CompareTag(const std::string& t) const { return gameObject_->Com
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  HierarchyRevision::Bump();
   if (Engine* e = Engine::currentOrNull()) Engine::Lifecycle::SyncComponent(*this, e->scheduler());
 }
 

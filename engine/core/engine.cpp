@@ -6,6 +6,8 @@
 #include <exception>
 
 #include "engine/core/frame_clock.h"
+#include "engine/core/frame_pass_lists.h"
+#include "engine/core/hierarchy_revision.h"
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/core/scene_set.h"
@@ -18,29 +20,18 @@ namespace {
 Engine* g_current = nullptr;
 
 // The enabled components on active objects of the kept set and the loaded
-// scenes, in hierarchy pre-order (then by execution order when asked), taken
-// before the first call of a pass so that the pass may change the world.
-std::vector<Ref<Component>> SnapshotComponents(Engine::SceneSet& scenes, bool sortByOrder) {
-  // Sorted as plain (order, pointer) pairs: sorting the handles themselves
-  // moved a weak pointer per swap, a third of a headless frame.
-  struct Entry {
-    int order;
-    Component* component;
-  };
-  std::vector<Entry> found;
+// scenes, in hierarchy pre-order, taken before the first call so that the
+// calls may change the world.
+std::vector<Ref<Component>> SnapshotComponents(Engine::SceneSet& scenes) {
+  std::vector<Ref<Component>> out;
   // Roots sit in a scene, so below an active root an object's own flag is
   // all that decides: no walk up the ancestors for every object.
   scenes.VisitObjects([&](GameObject& o) {
     if (!o.activeSelf() || o.destroyed()) return SubtreeWalk::SkipChildren;
     for (auto& c : o.components())
-      if (c->enabled() && !c->destroyed()) found.push_back({c->typeInfo().executionOrder, c.get()});
+      if (c->enabled() && !c->destroyed()) out.emplace_back(c.get());
     return SubtreeWalk::Continue;
   });
-  if (sortByOrder)
-    std::stable_sort(found.begin(), found.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
-  std::vector<Ref<Component>> out;
-  out.reserve(found.size());
-  for (const Entry& e : found) out.emplace_back(e.component);
   return out;
 }
 
@@ -80,9 +71,11 @@ Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
       clock_(std::make_unique<FrameClock>()),
       scheduler_(std::make_unique<Scheduler>(*clock_)),
-      scenes_(std::make_unique<SceneSet>(*scheduler_)) {
+      scenes_(std::make_unique<SceneSet>(*scheduler_)),
+      passLists_(std::make_unique<FramePassLists>()) {
   if (g_current) Log::Warning("a second engine replaces the current one");
   g_current = this;
+  HierarchyRevision::Bump();  // a new world: nothing worked out for another engine holds
   contentDir_ = config_.contentDir.empty() ? DefaultContentDir() : config_.contentDir;
   wallClock_ = config_.headless ? FrameTimeClock(*clock_) : SteadyWallClock();
 }
@@ -122,9 +115,10 @@ void Engine::AddSystem(std::type_index key, std::unique_ptr<EngineSystem> sys) {
 // ---------------------------------------------------------------------------
 // The frame
 
-void Engine::RunComponentPass(const char* hook, void (*call)(Component&)) {
-  for (auto& ref : SnapshotComponents(*scenes_, true))
-    if (Component* c = ref.get(); Runnable(c)) SafeCall(*c, hook, [c, call] { call(*c); });
+void Engine::RunComponentPass(FrameHook hook, const char* name, void (*call)(Component&)) {
+  auto receivers = passLists_->For(hook, *scenes_);
+  for (auto& ref : *receivers)
+    if (Component* c = ref.get(); Runnable(c)) SafeCall(*c, name, [c, call] { call(*c); });
 }
 
 void Engine::RunGuiPass() {
@@ -132,9 +126,9 @@ void Engine::RunGuiPass() {
   for (auto* s : orderedSystems_) s->CollectGuiEvents(gui);
   gui.push_back({GuiEventType::Repaint, 0});
   // One snapshot for the whole pass; each call still re-checks its receiver.
-  auto receivers = SnapshotComponents(*scenes_, true);
+  auto receivers = passLists_->For(FrameHook::OnGUI, *scenes_);
   for (const GuiEvent& e : gui)
-    for (auto& ref : receivers)
+    for (auto& ref : *receivers)
       if (Component* c = ref.get(); Runnable(c)) SafeCall(*c, "OnGUI", [c, &e] { c->OnGUI(e); });
 }
 
@@ -149,7 +143,7 @@ void Engine::RunFrame(float realDelta) {
   while (clock.TakeFixedStep()) {
     clock.SetInFixedStep(true);
     FlushStarts();
-    RunComponentPass("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+    RunComponentPass(FrameHook::FixedUpdate, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
     systems = orderedSystems_;
     for (auto* s : systems) s->FixedStep();
     clock.SetInFixedStep(false);
@@ -157,7 +151,7 @@ void Engine::RunFrame(float realDelta) {
   clock.EndFixedSteps();
 
   FlushStarts();
-  RunComponentPass("Update", [](Component& c) { c.Update(); });
+  RunComponentPass(FrameHook::Update, "Update", [](Component& c) { c.Update(); });
 
   scheduler_->RunDue();
 
@@ -165,7 +159,7 @@ void Engine::RunFrame(float realDelta) {
   for (auto* s : systems)
     s->Animate(static_cast<float>(clock.deltaTime()), static_cast<float>(clock.unscaledDeltaTime()));
 
-  RunComponentPass("LateUpdate", [](Component& c) { c.LateUpdate(); });
+  RunComponentPass(FrameHook::LateUpdate, "LateUpdate", [](Component& c) { c.LateUpdate(); });
   RunGuiPass();
 
   systems = orderedSystems_;
@@ -185,7 +179,7 @@ void Engine::RunFrames(int n) {
 void Engine::Quit() {
   if (quitDone_) return;
   quitDone_ = true;
-  for (auto& ref : SnapshotComponents(*scenes_, false))
+  for (auto& ref : SnapshotComponents(*scenes_))
     if (Component* c = ref.get()) SafeCall(*c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
   for (auto* s : orderedSystems_) s->Shutdown();
   // Unload everything so OnDisable/OnDestroy run while systems still exist.

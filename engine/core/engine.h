@@ -35,7 +35,9 @@
 namespace eng {
 
 class Component;
+class FramePassLists;
 class GameObject;
+enum class FrameHook : unsigned;
 
 struct EngineConfig {
   bool headless = true;
@@ -135,9 +137,10 @@ class Engine {
   // SafeCall it also runs on destroyed components (OnDisable and OnDestroy at
   // the end of the frame).
   static void GuardedCall(Component& c, const char* hook, const std::function<void()>& fn);
-  // One per-frame pass: call on every started, active and enabled component,
-  // by execution order then find order, on a snapshot taken first.
-  void RunComponentPass(const char* hook, void (*call)(Component&));
+  // One per-frame pass: call on every started, active and enabled component
+  // whose class overrides the hook, by execution order then find order, on
+  // the list as it stood when the pass began (frame_pass_lists.h).
+  void RunComponentPass(FrameHook hook, const char* name, void (*call)(Component&));
   // OnGUI once per collected GUI event, then once with Repaint.
   void RunGuiPass();
   void AddSystem(std::type_index key, std::unique_ptr<EngineSystem> sys);
@@ -153,6 +156,7 @@ class Engine {
   std::unique_ptr<FrameClock> clock_;
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<SceneSet> scenes_;
+  std::unique_ptr<FramePassLists> passLists_;
   friend class Time;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/core/game_object.h"
 
+#include "engine/core/hierarchy_revision.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
@@ -18,18 +19,26 @@ Scene* GameObject::scene() const {
 }
 
 bool GameObject::activeInHierarchy() const {
-  if (destroyed_ || prototype_) return false;
-  const GameObject* o = this;
-  for (; o; o = o->parent_) {
-    if (!o->activeSelf_ || o->destroyed_ || o->prototype_) return false;
-    if (!o->parent_) return o->scene_ != nullptr;
+  std::uint64_t now = HierarchyRevision::Current();
+  if (activeAt_ != now) {
+    activeInHierarchy_ = WorkOutActiveInHierarchy();
+    activeAt_ = now;
   }
-  return false;
+  return activeInHierarchy_;
+}
+
+// Active, not destroyed, not a prototype, and so is every ancestor; the root
+// sits in a scene.
+bool GameObject::WorkOutActiveInHierarchy() const {
+  if (!activeSelf_ || destroyed_ || prototype_) return false;
+  if (!parent_) return scene_ != nullptr;
+  return parent_->activeInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active || destroyed_) return;
   activeSelf_ = active;
+  HierarchyRevision::Bump();
   if (Engine* e = Engine::currentOrNull()) Engine::Lifecycle::ActivateSubtree(*this, e->scheduler());
 }
 
@@ -37,6 +46,7 @@ Component* GameObject::AddComponent(std::shared_ptr<Component> component) {
   if (!component) return nullptr;
   component->gameObject_ = this;
   components_.push_back(component);
+  HierarchyRevision::Bump();
   if (Engine* e = Engine::currentOrNull()) Engine::Lifecycle::SyncComponent(*component, e->scheduler());
   return component.get();
 }

@@ -5,6 +5,7 @@
 // activeSelf is the object's own switch; activeInHierarchy also needs every
 // ancestor active. Only objects active in the hierarchy get calls, physics and
 // animation. Find-style lookups never return destroyed objects.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,7 @@ class GameObject : public Object {
   bool CompareTag(const std::string& t) const { return tag_ == t; }
 
   bool activeSelf() const { return activeSelf_; }
+  // Worked out once per hierarchy revision (hierarchy_revision.h).
   bool activeInHierarchy() const;
   // Activation runs Awake (first time) and OnEnable over the subtree, with the
   // Starts deferred; deactivation runs OnDisable over the subtree.
@@ -91,6 +93,7 @@ class GameObject : public Object {
   friend class Component;
   template <class Self, class Fn>
   static void Visit(Self& object, Fn& fn);
+  bool WorkOutActiveInHierarchy() const;
   std::string name_;
   std::string tag_ = "Untagged";
   bool activeSelf_ = true;
@@ -100,6 +103,9 @@ class GameObject : public Object {
   Scene* scene_ = nullptr;  // set on roots only; children ask their root
   std::vector<std::shared_ptr<GameObject>> children_;
   std::vector<std::shared_ptr<Component>> components_;
+  // activeInHierarchy as worked out at hierarchy revision activeAt_ (0: not yet).
+  mutable std::uint64_t activeAt_ = 0;
+  mutable bool activeInHierarchy_ = false;
 };
 
 template <class T>

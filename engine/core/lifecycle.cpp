@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/hierarchy_revision.h"
 #include "engine/core/scene.h"
 #include "engine/core/scheduler.h"
 
@@ -56,9 +57,13 @@ void Engine::Lifecycle::MarkDestroyed(GameObject& root) {
     o.destroyed_ = true;
     for (auto& c : o.components()) c->destroyed_ = true;
   });
+  HierarchyRevision::Bump();
 }
 
-void Engine::Lifecycle::MarkDestroyed(Component& c) { c.destroyed_ = true; }
+void Engine::Lifecycle::MarkDestroyed(Component& c) {
+  c.destroyed_ = true;
+  HierarchyRevision::Bump();
+}
 
 void Engine::Lifecycle::FinishDestroyed(Object& target) {
   // OnDisable (after an OnEnable), then OnDestroy (after an Awake), once.
@@ -77,6 +82,7 @@ void Engine::Lifecycle::FinishDestroyed(Object& target) {
     if (GameObject* o = comp->gameObject()) {
       auto& v = o->components_;
       v.erase(std::remove_if(v.begin(), v.end(), [&](auto& p) { return p.get() == comp; }), v.end());
+      HierarchyRevision::Bump();
     }
     return;
   }
@@ -106,6 +112,7 @@ void Engine::Lifecycle::Detach(GameObject& o) {
     v.erase(std::remove_if(v.begin(), v.end(), [&](auto& c) { return c.get() == &o; }), v.end());
     o.scene_ = nullptr;
   }
+  HierarchyRevision::Bump();
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"
+#include "engine/core/hierarchy_revision.h"
 #include "engine/core/reflect.h"
 
 namespace eng {
@@ -45,12 +46,14 @@ std::shared_ptr<GameObject> Engine::ObjectCopy::CopyTree(GameObject& src, CloneC
     // Attached directly: the copy is detached, so nothing wakes yet.
     copy->gameObject_ = dst.get();
     dst->components_.push_back(copy);
+    HierarchyRevision::Bump();
   }
   for (auto& ch : src.children()) {
     if (ch->destroyed()) continue;
     auto childCopy = CopyTree(*ch, cloneCtx, comps);
     childCopy->parent_ = dst.get();
     dst->children_.push_back(childCopy);
+    HierarchyRevision::Bump();
   }
   return dst;
 }
@@ -66,6 +69,7 @@ std::shared_ptr<GameObject> Engine::ObjectCopy::CloneDetached(GameObject& origin
 
 void Engine::ObjectCopy::ClearPrototypeFlag(GameObject& root) {
   root.ForEachInSubtree([](GameObject& o) { o.prototype_ = false; });
+  HierarchyRevision::Bump();
 }
 
 void Engine::ObjectCopy::PlaceDetached(GameObject& copy, GameObject* parent, Vec3 position, float rotation) {
@@ -75,6 +79,7 @@ void Engine::ObjectCopy::PlaceDetached(GameObject& copy, GameObject* parent, Vec
   copy.transform().setPosition(position);
   copy.transform().setRotation(rotation);
   copy.parent_ = nullptr;
+  HierarchyRevision::Bump();
 }
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include "engine/core/content_files.h"
 #include "engine/core/fields.h"
 #include "engine/core/files.h"
+#include "engine/core/hierarchy_revision.h"
 #include "engine/core/log.h"
 #include "engine/core/object_copy.h"
 #include "engine/core/reflect.h"
@@ -375,14 +376,20 @@ void SceneLoader::ClearRegisteredTexts() {
 void SceneLoaderAccess::Attach(GameObject& o, std::shared_ptr<Component> c) {
   c->gameObject_ = &o;
   o.components_.push_back(std::move(c));
+  HierarchyRevision::Bump();
 }
-void SceneLoaderAccess::SetEnabledQuiet(Component& c, bool on) { c.enabled_ = on; }
+void SceneLoaderAccess::SetEnabledQuiet(Component& c, bool on) {
+  c.enabled_ = on;
+  HierarchyRevision::Bump();
+}
 void SceneLoaderAccess::AddChild(GameObject& parent, std::shared_ptr<GameObject> child) {
   child->parent_ = &parent;
   parent.children_.push_back(std::move(child));
+  HierarchyRevision::Bump();
 }
 void SceneLoaderAccess::MarkPrototype(GameObject& root) {
   root.ForEachInSubtree([](GameObject& o) { o.prototype_ = true; });
+  HierarchyRevision::Bump();
 }
 
 }  // namespace eng

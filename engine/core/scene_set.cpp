@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/hierarchy_revision.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_loader.h"
@@ -53,6 +54,7 @@ Scene* Engine::SceneSet::Add(const std::string& name, std::vector<std::shared_pt
     r->parent_ = nullptr;
   }
   scene->roots_ = std::move(roots);
+  HierarchyRevision::Bump();
   if (mode == LoadSceneMode::Single || !active_) active_ = scene;
   // Awake and OnEnable for the whole batch; Starts wait for the next flush.
   auto rootsCopy = scene->roots_;
@@ -69,11 +71,13 @@ void Engine::SceneSet::UnloadNow(Scene& scene) {
   for (auto& r : roots) Lifecycle::MarkDestroyed(*r);
   for (auto& r : roots) Lifecycle::FinishDestroyed(*r);
   scene.roots_.clear();
+  HierarchyRevision::Bump();
   if (&scene == kept_.get()) return;
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == &scene; });
   if (it == scenes_.end()) return;
   std::unique_ptr<Scene> keepAlive = std::move(*it);
   scenes_.erase(it);
+  HierarchyRevision::Bump();
   if (active_ == &scene) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
 }
 
@@ -185,6 +189,7 @@ void Engine::SceneSet::Attach(const std::shared_ptr<GameObject>& object, GameObj
     object->scene_ = target;
     target->roots_.push_back(object);
   }
+  HierarchyRevision::Bump();
   Lifecycle::ActivateSubtree(*object, scheduler_);
 }
 
@@ -196,6 +201,7 @@ void Engine::SceneSet::Keep(GameObject& root) {
   v.erase(std::remove(v.begin(), v.end(), keep), v.end());
   root.scene_ = kept_.get();
   kept_->roots_.push_back(keep);
+  HierarchyRevision::Bump();
 }
 
 GameObject* Engine::SceneSet::Template(const std::string& name) {
@@ -216,6 +222,7 @@ void Engine::SceneSet::Drop() {
   scenes_.clear();
   kept_.reset();
   templates_.clear();
+  HierarchyRevision::Bump();
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/hierarchy_revision.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/scene_set.h"
 #include "engine/core/game_object.h"
@@ -13,6 +14,8 @@ unsigned long long g_stampCounter = 0;
 }
 
 void Transform::Touch() { stamp_ = ++g_stampCounter; }
+
+unsigned long long Transform::LatestChangeStamp() { return g_stampCounter; }
 
 void Transform::setLocalPosition(Vec3 p) {
   localPosition_ = p;
@@ -112,6 +115,8 @@ void Transform::SetParent(GameObject* newParent, bool worldPositionStays) {
     }
   }
 
+  HierarchyRevision::Bump();
+
   if (worldPositionStays) {
     Affine2 parentWorld = newParent ? newParent->transform().worldMatrix() : Affine2{};
     Affine2 local = parentWorld.Inverse() * world;
@@ -179,6 +184,7 @@ void Transform::SetSiblingIndex(int index) {
   list->erase(list->begin() + cur);
   index = std::clamp(index, 0, static_cast<int>(list->size()));
   list->insert(list->begin() + index, keep);
+  HierarchyRevision::Bump();
 }
 
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }

@@ -55,6 +55,9 @@ class Transform {
   // Increases on every write to this transform or an ancestor's; physics uses
   // it to tell when a body must follow its object.
   unsigned long long changeStamp() const;
+  // The stamp of the latest write to any transform: while it stands still,
+  // no transform has changed.
+  static unsigned long long LatestChangeStamp();
 
  private:
   void Touch();

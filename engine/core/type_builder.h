@@ -145,6 +145,7 @@ const TypeInfo& TypeOf() {
   static const TypeInfo info = [] {
     TypeInfo i;
     i.name = T::StaticTypeName();
+    i.frameHooks = FrameHooksOf<T>();
     if constexpr (!std::is_abstract_v<T>) i.create = [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); };
     if constexpr (Describable<T>) {
       TypeBuilder<T> b(&i);

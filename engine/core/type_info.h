@@ -14,6 +14,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/call_arg.h"
+#include "engine/core/frame_hooks.h"
 #include "engine/core/method_key.h"
 
 namespace eng {
@@ -54,6 +55,7 @@ struct TypeInfo {
   std::string name;
   std::function<std::shared_ptr<Component>()> create;
   int executionOrder = 0;
+  FrameHookSet frameHooks;  // which per-frame hooks the type overrides
   FieldTable<Component> fields;
   std::map<std::string, MethodInfo> methods;
   const MethodInfo* FindMethod(const std::string& n) const {

@@ -1,12 +1,14 @@
 #pragma once
 // The game-facing calls on the running engine: scenes, lookup, templates,
 // destruction and kept objects. All of them act on Engine::current().
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/hierarchy_revision.h"
 #include "engine/core/scene.h"
 
 namespace eng {
@@ -29,7 +31,8 @@ bool SceneFileExists(const std::string& name);
 // order, each in hierarchy pre-order.
 GameObject* Find(const std::string& name);
 // Components of a type across the kept set and all loaded scenes, in the same
-// order.
+// order. The list is kept while the hierarchy revision stands still
+// (hierarchy_revision.h).
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 template <class T>
@@ -64,10 +67,20 @@ std::vector<GameObject*> AllObjectsInOrder(bool includeInactive);
 
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive) {
-  std::vector<T*> out;
-  for (GameObject* o : AllObjectsInOrder(includeInactive))
-    for (T* c : o->GetComponents<T>()) out.push_back(c);
-  return out;
+  struct Found {
+    std::uint64_t revision = 0;
+    std::vector<T*> list;
+  };
+  thread_local Found found[2];  // without, with the inactive ones
+  Found& f = found[includeInactive ? 1 : 0];
+  std::uint64_t now = HierarchyRevision::Current();
+  if (f.revision != now) {
+    f.list.clear();
+    for (GameObject* o : AllObjectsInOrder(includeInactive))
+      for (T* c : o->GetComponents<T>()) f.list.push_back(c);
+    f.revision = now;
+  }
+  return f.list;
 }
 
 template <class T>

@@ -16,6 +16,17 @@ constexpr float kDefaultFixedStep = 0.02f;
 
 PhysicsWorld* g_live = nullptr;
 
+// A kinematic body without velocity has nothing for Box2D to integrate, yet
+// an awake one is solved as an island of its own, with the clock read around
+// every phase of that solve. Put to sleep it is left out; it stays where it
+// is and keeps its contacts (a touching dynamic body is awake, and wakes it
+// into its island). A velocity, a spin or a type switch wakes it again.
+void RestIfStillKinematic(b2Body& body) {
+  if (body.GetType() != b2_kinematicBody || !body.IsAwake()) return;
+  b2Vec2 v = body.GetLinearVelocity();
+  if (v.x == 0 && v.y == 0 && body.GetAngularVelocity() == 0) body.SetAwake(false);
+}
+
 }  // namespace
 
 using physics_detail::Binding;
@@ -104,6 +115,8 @@ void PhysicsWorld::FixedStep() {
     if (b.rb->body_ && (f.x != 0 || f.y != 0)) b.rb->body_->ApplyForceToCenter({f.x, f.y}, true);
   }
   in.preSolveVelocity.clear();
+  for (auto& [id, b] : in.bodies)
+    if (b.rb->body_) RestIfStillKinematic(*b.rb->body_);
   in.RecordPosesBeforeStep();
   in.world->Step(dt, kVelocityIterations, kPositionIterations);
   for (auto& [id, b] : in.bodies) b.rb->pendingForce_ = {};  // a force lasts one step
@@ -124,6 +137,7 @@ void PhysicsWorld::Shutdown() {
 // --- bodies -----------------------------------------------------------------
 
 void PhysicsWorld::BodyEnabled(Rigidbody2D& rb) {
+  ++impl_->componentChanges;
   Impl& in = *impl_;
   if (rb.isLive() || locked()) return;
   rb.CreateBody(*in.world);
@@ -132,11 +146,13 @@ void PhysicsWorld::BodyEnabled(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::BodyDisabled(Rigidbody2D& rb) {
+  ++impl_->componentChanges;
   if (!impl_->bodies.count(rb.instanceId())) return;
   impl_->RemoveBody(rb);
 }
 
 void PhysicsWorld::BodyForgotten(std::uint64_t bodyId) {
+  ++impl_->componentChanges;
   auto it = impl_->bodies.find(bodyId);
   if (it != impl_->bodies.end()) impl_->RemoveBody(*it->second.rb);
 }
@@ -144,6 +160,7 @@ void PhysicsWorld::BodyForgotten(std::uint64_t bodyId) {
 // --- colliders --------------------------------------------------------------
 
 void PhysicsWorld::ColliderEnabled(Collider2D& c) {
+  ++impl_->componentChanges;
   ColliderState& s = impl_->colliders[c.instanceId()];
   s.collider = &c;
   s.id = c.instanceId();
@@ -153,6 +170,7 @@ void PhysicsWorld::ColliderEnabled(Collider2D& c) {
 }
 
 void PhysicsWorld::ColliderDisabled(Collider2D& c) {
+  ++impl_->componentChanges;
   auto it = impl_->colliders.find(c.instanceId());
   if (it == impl_->colliders.end()) return;
   it->second.wanted = false;
@@ -167,6 +185,7 @@ void PhysicsWorld::ColliderDestroyed(Collider2D& c) {
 }
 
 void PhysicsWorld::ColliderForgotten(std::uint64_t colliderId) {
+  ++impl_->componentChanges;
   auto it = impl_->colliders.find(colliderId);
   if (it != impl_->colliders.end()) {
     impl_->Unbind(it->second);
@@ -177,6 +196,7 @@ void PhysicsWorld::ColliderForgotten(std::uint64_t colliderId) {
 }
 
 void PhysicsWorld::ColliderChanged(const Collider2D& c, bool geometry) {
+  ++impl_->componentChanges;
   auto it = impl_->colliders.find(c.instanceId());
   if (it == impl_->colliders.end()) return;
   if (geometry) it->second.geometryDirty = true;
@@ -184,7 +204,10 @@ void PhysicsWorld::ColliderChanged(const Collider2D& c, bool geometry) {
   it->second.epoch = 0;  // the one-way flag may have changed too
 }
 
-void PhysicsWorld::EffectorsChanged() { ++impl_->epoch; }
+void PhysicsWorld::EffectorsChanged() {
+  ++impl_->componentChanges;
+  ++impl_->epoch;
+}
 
 Rigidbody2D* PhysicsWorld::AttachedBody(const Collider2D& c) const {
   if (!physics_detail::TakesPart(&c)) return nullptr;

@@ -3,8 +3,8 @@
 //
 // Triggers are not Box2D sensors: Box2D makes no contact unless one body is
 // dynamic, skips sleeping pairs and recreates contacts on every type switch.
-// The trigger pass instead tests every trigger's shapes against the broad
-// phase after each step, whatever the body types.
+// The trigger pass instead tests every trigger's shapes against the shapes
+// near them after each step, whatever the body types.
 #include <algorithm>
 
 #include "engine/core/game_object.h"
@@ -18,6 +18,7 @@ using physics_detail::ColliderState;
 using physics_detail::PairInfo;
 using physics_detail::PairKey;
 using physics_detail::StateOf;
+using physics_detail::TriggerSweepEntry;
 
 namespace {
 
@@ -62,13 +63,13 @@ class FixtureCollector : public b2QueryCallback {
   }
 };
 
-bool FixturesTouch(const b2Fixture& f, int32 childF, const b2Fixture& g) {
-  const b2Shape& sf = *f.GetShape();
-  const b2Shape& sg = *g.GetShape();
-  for (int32 i = 0; i < sg.GetChildCount(); ++i)
-    if (physics_detail::ShapesTouch(sf, childF, f.GetBody()->GetTransform(), sg, i, g.GetBody()->GetTransform()))
-      return true;
-  return false;
+// Shapes closer than the touch tolerance (well under a thousandth) touch: the
+// sweep's boxes are widened by this much so that such a pair always overlaps.
+constexpr float kSweepMargin = 1e-3f;
+
+bool ChildrenTouch(const TriggerSweepEntry& a, const TriggerSweepEntry& b) {
+  return physics_detail::ShapesTouch(*a.fixture->GetShape(), a.child, a.fixture->GetBody()->GetTransform(),
+                                     *b.fixture->GetShape(), b.child, b.fixture->GetBody()->GetTransform());
 }
 
 }  // namespace
@@ -148,25 +149,57 @@ std::map<PairKey, PairInfo> PhysicsWorld::Impl::GatherSolidPairs() {
 }
 
 void PhysicsWorld::Impl::GatherTriggerPairs(std::map<PairKey, PairInfo>& pairs) {
+  // A sweep along x over the box of every shape child taking part: each
+  // child is paired with those whose boxes it overlaps, and a pair with a
+  // trigger on one side is then tested exactly. Shapes that touch have
+  // overlapping boxes, so no touching pair is missed, and the pairs found are
+  // those a broad-phase query per trigger child would find.
+  bool anyTrigger = false;
+  std::vector<TriggerSweepEntry> entries = TriggerSweepEntries(anyTrigger);
+  if (!anyTrigger) return;
+  std::sort(entries.begin(), entries.end(),
+            [](const TriggerSweepEntry& a, const TriggerSweepEntry& b) { return a.minX < b.minX; });
+  std::vector<const TriggerSweepEntry*> open;  // entries whose x range may still reach the next one
+  for (const TriggerSweepEntry& e : entries) {
+    std::erase_if(open, [&](const TriggerSweepEntry* o) { return o->maxX < e.minX; });
+    for (const TriggerSweepEntry* o : open)
+      if ((o->trigger || e.trigger) && o->minY <= e.maxY && e.minY <= o->maxY) AddTriggerPair(*o, e, pairs);
+    open.push_back(&e);
+  }
+}
+
+std::vector<TriggerSweepEntry> PhysicsWorld::Impl::TriggerSweepEntries(bool& anyTrigger) {
+  std::vector<TriggerSweepEntry> entries;
   for (auto& [id, s] : colliders) {
-    if (s.fixtures.empty() || !s.collider->isTrigger() || !physics_detail::TakesPart(s.collider)) continue;
+    if (s.fixtures.empty() || !physics_detail::TakesPart(s.collider)) continue;
+    bool trigger = s.collider->isTrigger();
+    anyTrigger = anyTrigger || trigger;
     for (b2Fixture* f : s.fixtures) {
+      if (!f->GetBody()->IsEnabled()) continue;  // not in the broad phase
       for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
         b2AABB box = physics_detail::TightAABB(*f->GetShape(), child, f->GetBody()->GetTransform());
-        for (b2Fixture* g : FixturesNear(box)) {
-          ColliderState* t = StateOf(g);
-          if (!t || t == &s || g->GetBody() == f->GetBody()) continue;  // same body: never a pair
-          PairKey key = physics_detail::MakePairKey(s.id, t->id, true);
-          if (pairs.count(key) || Ignores(s.id, t->id) || !physics_detail::TakesPart(t->collider)) continue;
-          if (!FixturesTouch(*f, child, *g)) continue;
-          PairInfo& info = pairs[key];
-          bool sIsLow = s.id == key.low;
-          info.lowBodyObject = BodyObjectOf(sIsLow ? s : *t);
-          info.highBodyObject = BodyObjectOf(sIsLow ? *t : s);
-        }
+        // A box that is not a number overlaps nothing, in the broad phase too.
+        if (!(box.lowerBound.x <= box.upperBound.x && box.lowerBound.y <= box.upperBound.y)) continue;
+        entries.push_back({box.lowerBound.x - kSweepMargin, box.upperBound.x + kSweepMargin,
+                           box.lowerBound.y - kSweepMargin, box.upperBound.y + kSweepMargin, &s, f, child, trigger});
       }
     }
   }
+  return entries;
+}
+
+void PhysicsWorld::Impl::AddTriggerPair(const TriggerSweepEntry& a, const TriggerSweepEntry& b,
+                                        std::map<PairKey, PairInfo>& pairs) const {
+  if (a.state == b.state || a.fixture->GetBody() == b.fixture->GetBody()) return;  // same body: never a pair
+  PairKey key = physics_detail::MakePairKey(a.state->id, b.state->id, true);
+  if (pairs.count(key) || Ignores(a.state->id, b.state->id)) return;
+  // The trigger's shape goes first; two triggers count as touching when
+  // either of them finds the other.
+  if (!(a.trigger && ChildrenTouch(a, b)) && !(b.trigger && ChildrenTouch(b, a))) return;
+  PairInfo& info = pairs[key];
+  bool aIsLow = a.state->id == key.low;
+  info.lowBodyObject = BodyObjectOf(aIsLow ? *a.state : *b.state);
+  info.highBodyObject = BodyObjectOf(aIsLow ? *b.state : *a.state);
 }
 
 }  // namespace eng

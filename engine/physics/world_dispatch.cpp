@@ -3,7 +3,9 @@
 // types or query: so nothing is held across a call but ids and Refs, and
 // every call re-checks that its receiver and the other party still take part.
 #include "engine/core/engine.h"
+#include "engine/core/frame_hooks.h"
 #include "engine/core/game_object.h"
+#include "engine/core/type_info.h"
 #include "engine/physics/collision2d.h"
 #include "engine/physics/detail/world_impl.h"
 
@@ -13,6 +15,15 @@ using physics_detail::ContactEvent;
 using physics_detail::ContactPhase;
 
 namespace {
+
+FrameHook HookOf(ContactPhase phase, bool trigger) {
+  switch (phase) {
+    case ContactPhase::Enter: return trigger ? FrameHook::OnTriggerEnter2D : FrameHook::OnCollisionEnter2D;
+    case ContactPhase::Stay: return trigger ? FrameHook::OnTriggerStay2D : FrameHook::OnCollisionStay2D;
+    case ContactPhase::Exit: return trigger ? FrameHook::OnTriggerExit2D : FrameHook::OnCollisionExit2D;
+  }
+  return FrameHook::OnTriggerStay2D;
+}
 
 const char* HookName(ContactPhase phase, bool trigger) {
   switch (phase) {
@@ -85,6 +96,7 @@ void DispatchSide(PhysicsWorld::Impl& world, Engine& engine, const ContactEvent&
   if (!stillValid()) return;
   if (e.phase == ContactPhase::Enter) world.tracker.MarkEntered(e.key, side.index);
 
+  FrameHook hook = HookOf(e.phase, e.key.trigger);
   std::vector<Ref<GameObject>> receivers{Ref<GameObject>(own->gameObject())};
   if (side.bodyObject && side.bodyObject.get() != own->gameObject()) receivers.push_back(side.bodyObject);
   for (const Ref<GameObject>& receiver : receivers) {
@@ -95,7 +107,10 @@ void DispatchSide(PhysicsWorld::Impl& world, Engine& engine, const ContactEvent&
     for (const Ref<Component>& ref : components) {
       if (!ref || !ref->isActiveAndEnabled()) continue;
       if (!ref->hasStarted()) engine.FlushStarts();  // added by an earlier handler
-      if (!ref || !ref->hasStarted() || !ref->isActiveAndEnabled() || !stillValid()) continue;
+      if (!ref || !ref->hasStarted() || !ref->isActiveAndEnabled()) continue;
+      // A class that leaves the hook to Component would hear nothing.
+      if (!ref->typeInfo().frameHooks.MayRun(hook, *ref.get())) continue;
+      if (!stillValid()) continue;
       Component* comp = ref.get();
       if (e.key.trigger) {
         engine.SafeCall(*comp, HookName(e.phase, true), [&] { CallHook(*comp, e.phase, other, nullptr); });

@@ -84,6 +84,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapBox(Vec2 corner1, Vec2 corner2) {
 void PhysicsWorld::SetIgnoreCollision(const Collider2D& a, const Collider2D& b, bool ignore) {
   if (&a == &b || locked()) return;
   Impl& in = *impl_;
+  ++in.componentChanges;
   auto key = Ordered(a.instanceId(), b.instanceId());
   if (ignore) in.ignored.insert(key);
   else in.ignored.erase(key);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/hierarchy_revision.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_info.h"
@@ -26,7 +27,22 @@ constexpr float kSamePosition = 1e-5f;
 constexpr float kSameAngleDegrees = 1e-3f;
 constexpr float kSameMatrix = 1e-5f;
 
-Affine2 FrameOf(const Transform& t) { return Affine2::FromTRS(t.position().xy(), t.rotation(), {1, 1}); }
+// An object's world pose as Transform::position and Transform::rotation give
+// it, from its world matrix worked out once.
+struct WorldPose {
+  Vec2 position;
+  float degrees = 0;
+};
+
+WorldPose WorldPoseOf(const Affine2& world) {
+  Vec2 t, s;
+  float degrees = 0;
+  world.Decompose(t, degrees, s);
+  return {world.Apply({0, 0}), degrees};
+}
+
+// The frame a body's shapes are built in: the object's pose without scale.
+Affine2 FrameOf(const WorldPose& pose) { return Affine2::FromTRS(pose.position, pose.degrees, {1, 1}); }
 
 bool SameMatrix(const Affine2& m, const Affine2& n) {
   float scale = std::max({1.0f, std::fabs(m.tx), std::fabs(m.ty)});
@@ -37,15 +53,15 @@ bool SameMatrix(const Affine2& m, const Affine2& n) {
 
 float AngleGapDegrees(float a, float b) { return std::fabs(std::remainder(a - b, 360.0f)); }
 
-// Moves a body to its object's pose unless it is already there.
-void PlaceBody(b2Body& body, const Transform& t) {
-  Vec2 p = t.position().xy();
-  float degrees = t.rotation();
+// Moves a body to a pose unless it is already there.
+void PlaceBody(b2Body& body, Vec2 p, float degrees) {
   b2Vec2 at = body.GetPosition();
   bool samePlace = std::fabs(at.x - p.x) <= kSamePosition && std::fabs(at.y - p.y) <= kSamePosition;
   if (samePlace && AngleGapDegrees(body.GetAngle() * kRadToDeg, degrees) <= kSameAngleDegrees) return;
   body.SetTransform({p.x, p.y}, degrees * kDegToRad);  // velocity is kept
 }
+
+void PlaceBody(b2Body& body, const WorldPose& pose) { PlaceBody(body, pose.position, pose.degrees); }
 
 int Depth(const GameObject* o) {
   int d = 0;
@@ -61,7 +77,25 @@ bool HasLiveEffector(const GameObject& o) {
 
 }  // namespace
 
+PhysicsWorld::Impl::SyncMark PhysicsWorld::Impl::CurrentSyncMark() const {
+  return {Transform::LatestChangeStamp(), HierarchyRevision::Current(), componentChanges};
+}
+
 void PhysicsWorld::Impl::Sync() {
+  // A full pass leaves every entry in step with what it reads: transforms,
+  // the hierarchy and the components' calls. When none of that moved since,
+  // a pass would change nothing (queries run it many times a frame).
+  if (CurrentSyncMark() != lastSync) {
+    SyncBodiesAndColliders();
+    lastSync = CurrentSyncMark();
+  }
+  // Contacts for bodies moved, retyped or refiltered since the last step are
+  // made now, so the coming step already evaluates them: otherwise a type
+  // switch would read as one step apart (an Exit and an Enter).
+  const_cast<b2ContactManager&>(world->GetContactManager()).FindNewContacts();
+}
+
+void PhysicsWorld::Impl::SyncBodiesAndColliders() {
   // Bodies whose component went away without its OnDisable yet (destroyed
   // this frame) take part in nothing from now on.
   std::vector<Rigidbody2D*> gone;
@@ -76,17 +110,13 @@ void PhysicsWorld::Impl::Sync() {
     if (it != bodies.end()) it->second.rb->ApplyMass();
   }
   massDirty.clear();
-  // Contacts for bodies moved, retyped or refiltered since the last step are
-  // made now, so the coming step already evaluates them: otherwise a type
-  // switch would read as one step apart (an Exit and an Enter).
-  const_cast<b2ContactManager&>(world->GetContactManager()).FindNewContacts();
 }
 
 void PhysicsWorld::Impl::FollowTransform(BodyState& b) {
   unsigned long long stamp = b.rb->transform().changeStamp();
   if (stamp == b.stamp || !b.rb->body_) return;
   b.stamp = stamp;
-  PlaceBody(*b.rb->body_, b.rb->transform());
+  PlaceBody(*b.rb->body_, WorldPoseOf(b.rb->transform().worldMatrix()));
 }
 
 void PhysicsWorld::Impl::SyncCollider(ColliderState& s) {
@@ -97,16 +127,20 @@ void PhysicsWorld::Impl::SyncCollider(ColliderState& s) {
   }
   unsigned long long stamp = c->transform().changeStamp();
   bool moved = stamp != s.stamp;
-  if (moved || s.epoch != epoch) ResolveBinding(s);
+  // Moving alone cannot change the binding, re-parenting can (and moves).
+  bool reparented = moved && s.resolvedAt != HierarchyRevision::Current();
+  if (reparented || s.epoch != epoch) ResolveBinding(s);
   if (s.binding == Binding::None) {
     s.stamp = stamp;
     return;
   }
   if (moved || !s.built) {
-    const Transform& frame =
-        s.binding == Binding::Body ? bodies.at(s.bodyId).rb->transform() : c->transform();
-    Affine2 toBody = FrameOf(frame).Inverse() * c->transform().worldMatrix();
-    if (s.binding == Binding::OwnStatic) PlaceBody(*s.ownBody, c->transform());
+    Affine2 world = c->transform().worldMatrix();
+    WorldPose own = WorldPoseOf(world);
+    const Transform* bodyTransform = s.binding == Binding::Body ? &s.bodyState->rb->transform() : nullptr;
+    WorldPose frame = bodyTransform && bodyTransform != &c->transform() ? WorldPoseOf(bodyTransform->worldMatrix()) : own;
+    Affine2 toBody = FrameOf(frame).Inverse() * world;
+    if (s.binding == Binding::OwnStatic) PlaceBody(*s.ownBody, own);
     if (!s.built || !SameMatrix(toBody, s.toBody)) {
       s.toBody = toBody;
       s.geometryDirty = true;
@@ -134,6 +168,7 @@ void PhysicsWorld::Impl::ResolveBinding(ColliderState& s) {
     Unbind(s);
     s.binding = want;
     s.bodyId = bodyId;
+    s.bodyState = want == Binding::Body ? &bodies.at(bodyId) : nullptr;
     if (want == Binding::OwnStatic) {
       b2BodyDef def;
       def.type = b2_staticBody;
@@ -144,6 +179,7 @@ void PhysicsWorld::Impl::ResolveBinding(ColliderState& s) {
   if (oneWay != s.oneWay) s.filterDirty = true;  // re-judge existing contacts
   s.oneWay = oneWay;
   s.epoch = epoch;
+  s.resolvedAt = HierarchyRevision::Current();
 }
 
 void PhysicsWorld::Impl::Build(ColliderState& s) {
@@ -192,6 +228,7 @@ void PhysicsWorld::Impl::Unbind(ColliderState& s) {
   s.ownBody = nullptr;
   s.binding = Binding::None;
   s.bodyId = 0;
+  s.bodyState = nullptr;
   s.epoch = 0;
 }
 
@@ -206,11 +243,13 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::Impl::RecordPosesBeforeStep() {
-  posesBeforeStep.clear();
   for (auto& [id, b] : bodies) {
+    b.writtenBack = false;
     b2Body* body = b.rb->body_;
+    b.bodyPoseRecorded = body != nullptr;
     if (!body) continue;
-    posesBeforeStep[id] = {body->GetPosition(), body->GetAngle()};
+    b.bodyPositionBeforeStep = body->GetPosition();
+    b.bodyAngleBeforeStep = body->GetAngle();
     // A rider already carried by its platform's mover in this step starts
     // from where it stood before that move.
     if (body->GetType() != b2_staticBody)
@@ -228,27 +267,26 @@ void PhysicsWorld::Impl::WriteBackPoses() {
     if (b.rb->body_ && b.rb->body_->GetType() != b2_staticBody) moving.push_back({Depth(b.rb->gameObject()), &b});
   std::stable_sort(moving.begin(), moving.end(), [](auto& x, auto& y) { return x.first < y.first; });
 
-  std::set<std::uint64_t> written;
   for (auto& [depth, b] : moving) {
+    if (!b->bodyPoseRecorded) continue;
     b2Body* body = b->rb->body_;
-    auto before = posesBeforeStep.find(b->rb->instanceId());
-    if (before == posesBeforeStep.end()) continue;
-    b2Vec2 moved = body->GetPosition() - before->second.first;
-    float turned = (body->GetAngle() - before->second.second) * kRadToDeg;
+    b2Vec2 moved = body->GetPosition() - b->bodyPositionBeforeStep;
+    float turned = (body->GetAngle() - b->bodyAngleBeforeStep) * kRadToDeg;
     Transform& t = b->rb->transform();
     Vec3 at = t.position();
     if (std::fabs(moved.x) > kSamePosition || std::fabs(moved.y) > kSamePosition)
       t.setPosition({at.x + moved.x, at.y + moved.y, at.z});
     if (std::fabs(turned) > kSameAngleDegrees) t.setRotation(t.rotation() + turned);
-    PlaceBody(*body, t);  // only differs when an ancestor carried it
+    StepMotion::Pose after = StepMotion::PoseOf(t);
+    PlaceBody(*body, after.position, after.rotation);  // only differs when an ancestor carried it
     b->stamp = t.changeStamp();
-    written.insert(b->rb->instanceId());
+    b->writtenBack = true;
     // Frames drawn until the next step show it on its way along this step.
-    StepMotion::Record(*b->rb->gameObject(), b->poseBeforeStep, StepMotion::PoseOf(t));
+    StepMotion::Record(*b->rb->gameObject(), b->poseBeforeStep, after);
   }
   // Their colliders moved rigidly with them: nothing to rebuild.
   for (auto& [id, s] : colliders)
-    if (s.binding == Binding::Body && written.count(s.bodyId)) s.stamp = s.collider->transform().changeStamp();
+    if (s.binding == Binding::Body && s.bodyState->writtenBack) s.stamp = s.collider->transform().changeStamp();
 }
 
 }  // namespace eng

@@ -32,17 +32,21 @@ enum class Binding {
   OwnStatic,  // no body above it: on a static body of its own that follows its object
 };
 
+struct BodyState;
+
 struct ColliderState {
   Collider2D* collider = nullptr;  // valid while the entry exists (removed by its destructor)
   std::uint64_t id = 0;
   bool wanted = false;  // between OnEnable and OnDisable
   Binding binding = Binding::None;
   std::uint64_t bodyId = 0;      // the Rigidbody2D, for Binding::Body
+  BodyState* bodyState = nullptr;  // its entry, for Binding::Body
   b2Body* ownBody = nullptr;     // for Binding::OwnStatic
   std::vector<b2Fixture*> fixtures;
   Affine2 toBody;                // object-local to body frame, as built
   unsigned long long stamp = ~0ull;  // transform change stamp last looked at
   std::uint64_t epoch = 0;       // binding last resolved at this world epoch
+  std::uint64_t resolvedAt = 0;  // ... and at this hierarchy revision
   bool built = false;
   bool geometryDirty = true;
   bool filterDirty = false;
@@ -56,6 +60,12 @@ struct BodyState {
   Rigidbody2D* rb = nullptr;  // valid while the entry exists
   unsigned long long stamp = ~0ull;
   StepMotion::Pose poseBeforeStep;  // the object's, when the step began (what it is drawn moving from)
+  // The Box2D body's own pose when the step began; recorded only for
+  // bodies that had a Box2D body then.
+  bool bodyPoseRecorded = false;
+  b2Vec2 bodyPositionBeforeStep{0, 0};
+  float bodyAngleBeforeStep = 0;
+  bool writtenBack = false;  // its pose was written to its object after this step
 };
 
 // Holds a collider that went away while in a tracked pair, with its object
@@ -63,6 +73,15 @@ struct BodyState {
 struct KeptCollider {
   Collider2D* collider = nullptr;
   std::vector<std::shared_ptr<const Object>> holds;
+};
+
+// One shape child in the trigger pass's sweep, with its box widened a little.
+struct TriggerSweepEntry {
+  float minX, maxX, minY, maxY;
+  ColliderState* state;
+  b2Fixture* fixture;
+  int32 child;
+  bool trigger;
 };
 
 inline ColliderState* StateOf(b2Fixture* f) {
@@ -90,12 +109,24 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
   physics_detail::ContactTracker tracker;
   std::map<std::uint64_t, physics_detail::KeptCollider> kept;
   std::map<const b2Contact*, b2Vec2> preSolveVelocity;  // vB - vA before the solver, this step
-  std::map<std::uint64_t, std::pair<b2Vec2, float>> posesBeforeStep;  // by body id
   bool shutdown = false;
   WarnOnce warnedTimeStep;
+  // Bumped by every call from the components that may leave work for Sync.
+  std::uint64_t componentChanges = 0;
+  // What Sync depends on, as it stood when the last full Sync ended: while
+  // none of it moves, the next Sync has nothing to do on our side.
+  struct SyncMark {
+    unsigned long long transforms = ~0ull;  // Transform::LatestChangeStamp
+    std::uint64_t hierarchy = 0;            // HierarchyRevision::Current
+    std::uint64_t componentChanges = 0;
+    bool operator==(const SyncMark&) const = default;
+  };
+  SyncMark lastSync;
+  SyncMark CurrentSyncMark() const;
 
   // --- world_sync.cpp
   void Sync();
+  void SyncBodiesAndColliders();
   void FollowTransform(physics_detail::BodyState& b);
   void SyncCollider(physics_detail::ColliderState& s);
   void ResolveBinding(physics_detail::ColliderState& s);
@@ -111,6 +142,11 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
   void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
   std::map<physics_detail::PairKey, physics_detail::PairInfo> GatherSolidPairs();
   void GatherTriggerPairs(std::map<physics_detail::PairKey, physics_detail::PairInfo>& pairs);
+  // Every shape child that takes part, with its widened box; anyTrigger
+  // tells whether one of them is a trigger's.
+  std::vector<physics_detail::TriggerSweepEntry> TriggerSweepEntries(bool& anyTrigger);
+  void AddTriggerPair(const physics_detail::TriggerSweepEntry& a, const physics_detail::TriggerSweepEntry& b,
+                      std::map<physics_detail::PairKey, physics_detail::PairInfo>& pairs) const;
   Ref<GameObject> BodyObjectOf(const physics_detail::ColliderState& s) const;
   std::vector<b2Fixture*> FixturesNear(const b2AABB& box) const;
 

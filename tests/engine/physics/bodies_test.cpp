@@ -145,6 +145,34 @@ TEST_F(BodiesTest, ChildBodiesFollowAParentMovedByCodeOrByVelocity) {
   EXPECT_NEAR(hero->transform().localPosition().y, -1, 1e-3f);
 }
 
+TEST_F(BodiesTest, AKinematicBodyAtRestHoldsWhatLandsOnItAndMovesOnceGivenAVelocity) {
+  GameObject* platform = Box("platform", {0, 0}, {4, 0.5f});
+  Probe(platform, "platform");
+  Rigidbody2D* lift = Body(platform, RigidbodyType2D::Kinematic);
+  GameObject* crate = Box("crate", {0, 1}, {1, 1});
+  Body(crate);
+  Steps(50);
+  EXPECT_NEAR(crate->transform().position().y, 0.75f, 0.02f) << "it rests on the platform";
+  EXPECT_NEAR(platform->transform().position().y, 0, 1e-6f);
+  PhysicsJournal().clear();
+  Steps(3);
+  EXPECT_EQ(Count("platform: collision stay crate"), 3) << "a resting pair keeps its Stay calls";
+
+  lift->setVelocity({0, 1});
+  Steps(10);
+  EXPECT_NEAR(platform->transform().position().y, 10 * kDt, 1e-4f);
+  EXPECT_NEAR(crate->transform().position().y, 0.75f + 10 * kDt, 0.03f) << "the crate rides up with it";
+  lift->setAngularVelocity(90);
+  lift->setVelocity({0, 0});
+  Steps(5);
+  EXPECT_NEAR(platform->transform().rotation(), 90 * 5 * kDt, 1e-2f);
+  lift->setAngularVelocity(0);
+  float turned = platform->transform().rotation();
+  Steps(5);
+  EXPECT_NEAR(platform->transform().rotation(), turned, 1e-4f);
+  EXPECT_NEAR(platform->transform().position().y, 10 * kDt, 1e-4f);
+}
+
 TEST_F(BodiesTest, SettingsMadeWhileInactiveApplyOnActivation) {
   GameObject* o = Box("b", {0, 0});
   o->SetActive(false);

@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/core/type_builder.h"
 #include "physics_probe.h"
 
@@ -83,6 +86,72 @@ TEST_F(TriggersTest, TriggersMeetTriggersAndStaticCollidersToo) {
   EXPECT_EQ(Count("a: trigger enter wall"), 1);
   EXPECT_EQ(Count("wall: trigger enter a"), 1);
   EXPECT_EQ(Count("b: trigger enter wall"), 0) << "b and the wall are 0.5 apart";
+}
+
+class TriggerPlacementTest;
+
+// Where a shape stands against a 1 x 1 zone at the origin (edges at 0.5).
+struct PlacementCase {
+  const char* name;
+  std::function<void(TriggerPlacementTest&)> place;  // makes one probed "other"
+  bool meets;
+};
+
+class TriggerPlacementTest : public TriggersTest, public ::testing::WithParamInterface<PlacementCase> {
+ public:
+  using TriggersTest::Box;
+  using TriggersTest::Probe;
+  GameObject* CreateCircle(const std::string& name, Vec2 at, float radius) {
+    GameObject* o = CreateObject(name);
+    o->transform().setPosition(at);
+    o->AddComponent<CircleCollider2D>()->setRadius(radius);
+    return o;
+  }
+};
+
+TEST_P(TriggerPlacementTest, TheZoneMeetsExactlyTheShapesThatTouchIt) {
+  Probe(Trigger("zone", {0, 0}), "zone");
+  GetParam().place(*this);
+  Steps(2);
+  EXPECT_EQ(Count("zone: trigger enter other"), GetParam().meets ? 1 : 0);
+  EXPECT_EQ(Count("other: trigger enter zone"), GetParam().meets ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, TriggerPlacementTest,
+    ::testing::Values(
+        PlacementCase{"edgeToEdge", [](auto& t) { t.Probe(t.Box("other", {1, 0}), "other"); }, true},
+        PlacementCase{"withinTheTouchTolerance", [](auto& t) { t.Probe(t.Box("other", {1.00005f, 0}), "other"); },
+                      true},
+        PlacementCase{"aHundredthApart", [](auto& t) { t.Probe(t.Box("other", {1.01f, 0}), "other"); }, false},
+        PlacementCase{"besideInXOnly", [](auto& t) { t.Probe(t.Box("other", {0, 3}), "other"); }, false},
+        // Boxes overlap at the corner, the circle stays clear of it.
+        PlacementCase{"circleOffTheCorner",
+                      [](auto& t) { t.Probe(t.CreateCircle("other", {0.8f, 0.8f}, 0.4f), "other"); },
+                      false},
+        PlacementCase{"circleOnTheCorner",
+                      [](auto& t) { t.Probe(t.CreateCircle("other", {0.8f, 0.8f}, 0.45f), "other"); }, true},
+        // A long wall that begins far to the left, with many shapes between
+        // its start and the zone, still reaches the zone.
+        PlacementCase{"longWallFromFarAway",
+                      [](auto& t) {
+                        t.Probe(t.Box("other", {-50, 0}, {100.2f, 0.2f}), "other");
+                        for (int i = 0; i < 40; ++i) t.Box("post", {-45.0f + static_cast<float>(i), 2}, {0.5f, 0.5f});
+                      },
+                      true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TriggersTest, ACrowdOfOverlappingTriggersPairsEachWithItsNeighboursOnly) {
+  constexpr int kSide = 8;
+  for (int x = 0; x < kSide; ++x)
+    for (int y = 0; y < kSide; ++y)
+      Probe(Trigger("t", {0.9f * static_cast<float>(x), 0.9f * static_cast<float>(y)}), "t");
+  Steps(1);
+  // Every pair of neighbours along a row, a column or a diagonal overlaps;
+  // nothing two apart does. Each pair enters on both sides.
+  int straight = 2 * kSide * (kSide - 1);
+  int diagonal = 2 * (kSide - 1) * (kSide - 1);
+  EXPECT_EQ(Count("trigger enter"), 2 * (straight + diagonal));
 }
 
 TEST_F(TriggersTest, VelocityResetsAndTypeSwitchesMakeNoExitOrEnter) {
