@@ -6,6 +6,4 @@ namespace LevelLog {
 
 void Warn(const std::string& text) { eng::Log::Warning(std::string(kSelf) + ": " + text); }
 
-void Trace(const std::string& text) { eng::Log::Info(std::string(kSelf) + ": " + text); }
-
 }  // namespace LevelLog

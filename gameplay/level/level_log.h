@@ -10,7 +10,5 @@ inline constexpr const char* kSelf = "LevelController";
 
 // A warning "LevelController: <text>".
 void Warn(const std::string& text);
-// An info line "LevelController: <text>" to the engine log.
-void Trace(const std::string& text);
 
 }  // namespace LevelLog
