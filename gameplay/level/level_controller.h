@@ -60,6 +60,7 @@
 #include "gameplay/camera/camera_controller2.h"
 #include "gameplay/camera/camera_level_link.h"
 #include "gameplay/encounters/encounter_level_link.h"
+#include "gameplay/encounters/cat_scene_level_link.h"
 #include "gameplay/level/dialog_level_link.h"
 #include "gameplay/enemies/enemy_level_link.h"
 #include "gameplay/level/bonus_data.h"
@@ -78,7 +79,7 @@ class LevelController : public eng::Component,
                         public PlayerLevelLink,
                         public CameraLevelLink,
                         public HeroReleaseLink, public DialogLevelLink,
-                        public EnemyLevelLink, public EncounterLevelLink,
+                        public EnemyLevelLink, public EncounterLevelLink, public CatSceneLevelLink,
                         public ProjectileLevelLink, public PlatformLevelLink,
                         public HazardLevelLink {
   ENG_COMPONENT(LevelController)
@@ -144,6 +145,8 @@ class LevelController : public eng::Component,
   void SetInputActive(bool active) override { level_.input.SetInputActive(active); }
   void SetInputReaction(bool active) override { level_.input.SetInputReaction(active); }
   void PlayerStateRestore() override { level_.input.PlayerStateRestore(); }
+  void PlayerStateRestoreVert() override { level_.input.PlayerStateRestoreVert(); }
+  void PlayerHeadSurtrise() override { level_.forms.PlayerHeadSurtrise(); }
   // The current hero's vertical and horizontal movement and its use stopped.
   void CurrentPlayerResetState() override;
   void CurrentPlayerDirReset() override;
