@@ -166,7 +166,8 @@ class LevelController : public eng::Component,
   // leaves 0 is the hero's death: input off, the hero stopped, time at 0.7,
   // OnPlayerDead raised once, and the level restarts at the last checkpoint
   // after kFailRestartDelay seconds of scaled time. After the death every
-  // life change returns 0 and changes nothing.
+  // life change returns 0 and changes nothing. After GameOver a loss changes
+  // nothing and returns the life as it is.
   int TryChangeLifeCount(int delta) override;
   int TryChangeMaxLifeCount(int delta, bool isLifeUpItem) override {
     return level_.progress.TryChangeMaxLifeCount(delta, isLifeUpItem);
@@ -208,8 +209,11 @@ class LevelController : public eng::Component,
 
   // --- The end of the game ---------------------------------------------------------
   // The final boss is dead: big_island is won and saved, input stays off,
-  // and after kGameOverDelay seconds of scaled time GameOverEnd runs.
+  // and after kGameOverDelay seconds of scaled time GameOverEnd runs. From
+  // then on the hero takes no damage, "die" included, and no life is lost,
+  // so nothing still flying can turn the win into a fail and a restart.
   void GameOver();
+  bool IsGameOver() const override { return isGameOver; }
   // The outro.
   void GameOverEnd();
 
@@ -228,6 +232,7 @@ class LevelController : public eng::Component,
 
   // --- Run-time state ---------------------------------------------------------------
   bool isPlayerDead = false;
+  bool isGameOver = false;
   eng::Event<> OnPlayerDead;
   eng::Event<>& PlayerDeadEvent() override { return OnPlayerDead; }
 
