@@ -59,6 +59,7 @@
 #include "engine/core/reflect.h"
 #include "gameplay/camera/camera_controller2.h"
 #include "gameplay/camera/camera_level_link.h"
+#include "gameplay/bosses/final_boss_level_link.h"
 #include "gameplay/encounters/encounter_level_link.h"
 #include "gameplay/level/dialog_level_link.h"
 #include "gameplay/enemies/enemy_level_link.h"
@@ -80,7 +81,7 @@ class LevelController : public eng::Component,
                         public HeroReleaseLink, public DialogLevelLink,
                         public EnemyLevelLink, public EncounterLevelLink,
                         public ProjectileLevelLink, public PlatformLevelLink,
-                        public HazardLevelLink {
+                        public HazardLevelLink, public FinalBossLevelLink {
   ENG_COMPONENT(LevelController)
  public:
   using Abilitys = MainConsts::Abilitys;
@@ -206,7 +207,7 @@ class LevelController : public eng::Component,
   // --- The end of the game ---------------------------------------------------------
   // The final boss is dead: big_island is won and saved, input stays off,
   // and after kGameOverDelay seconds of scaled time GameOverEnd runs.
-  void GameOver();
+  void GameOver() override;
   // The outro.
   void GameOverEnd();
 
