@@ -3,7 +3,6 @@
 #include "engine/core/random.h"
 #include "engine/core/type_builder.h"
 #include "engine/core/world.h"
-#include "gameplay/bosses/fat_dog_cat_scene.h"
 #include "gameplay/projectiles/bomb_timer_action.h"
 
 ENG_REGISTER_COMPONENT(FatDogAction);
@@ -67,10 +66,11 @@ void FatDogAction::BombBlast(bool isDamage) {
   HeadFall();
 }
 
-FatDogCatScene* FatDogAction::CatScene() {
-  FatDogCatScene* scene = catSceneValya ? catSceneValya->GetComponent<FatDogCatScene>() : nullptr;
-  if (!scene) WarnOnce("catScene", "no cut scene on catSceneValya; its death starts none");
-  return scene;
+bool FatDogAction::HasCatScene() {
+  for (const auto& component : catSceneValya->components())
+    if (component->typeInfo().FindMethod("ShowCatScene")) return true;
+  WarnOnce("catScene", "no cut scene on catSceneValya; its death starts none");
+  return false;
 }
 
 void FatDogAction::OnDead() {
@@ -79,8 +79,7 @@ void FatDogAction::OnDead() {
     return;
   }
   catSceneValya->SetActive(true);
-  if (FatDogCatScene* scene = CatScene()) {
-    scene->SetFlip(static_cast<float>(-faceDirection));
-    scene->ShowCatScene();
-  }
+  if (!HasCatScene()) return;
+  catSceneValya->SendMessage("SetFlip", static_cast<float>(-faceDirection));
+  catSceneValya->SendMessage("ShowCatScene");
 }

@@ -17,18 +17,18 @@
 // Start step: the base's, the actions, OnDead hooked on
 // ownEnemyAction.onStopAction, catSceneValya's object hidden.
 // OnDead: catSceneValya's object shown, the cut scene mirrored against the
-// boss's last facing (SetFlip(-faceDirection)) and started.
+// boss's last facing (SetFlip(-faceDirection) as a float) and started
+// (ShowCatScene). The cut scene lives above the bosses, so both go by name to
+// the components on that object that registered them.
 //
 // Contracts: actionList holds at least 4 entries; an unset ownEnemyAction or
-// catSceneValya (or one without a FatDogCatScene), and a bombSample without
-// a BombTimerAction, log one warning naming the boss and skip only the step
-// needing them.
+// catSceneValya (or one with no component registering ShowCatScene), and a
+// bombSample without a BombTimerAction, log one warning naming the boss and
+// skip only the step needing them.
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "gameplay/enemies/boss_common.h"
 #include "gameplay/enemies/enemy_action_common.h"
-
-class FatDogCatScene;
 
 class FatDogAction : public BossCommon {
   ENG_COMPONENT(FatDogAction)
@@ -75,6 +75,7 @@ class FatDogAction : public BossCommon {
   eng::Ref<eng::GameObject> catSceneValya;  // the object of the cell scene
 
  private:
-  // The cut scene on catSceneValya, or null after one warning.
-  FatDogCatScene* CatScene();
+  // True when a component on catSceneValya registers ShowCatScene; else one
+  // warning.
+  bool HasCatScene();
 };

@@ -11,22 +11,27 @@
 #include "engine/core/scene_loader.h"
 #include "engine/core/type_builder.h"
 #include "gameplay/bosses/fat_dog_action.h"
-#include "gameplay/bosses/fat_dog_cat_scene.h"
 #include "gameplay/bosses/fat_dog_flip.h"
 #include "gameplay/projectiles/bomb_timer_action.h"
 
 namespace boss_test {
 
-// The cell scene as the fat dog sees it: its calls kept in order.
-class RecordingCellScene : public eng::Component, public FatDogCatScene {
+// The cell scene as the fat dog sees it: the methods it calls by name, kept
+// in order.
+class RecordingCellScene : public eng::Component {
   ENG_COMPONENT(RecordingCellScene)
  public:
-  void SetFlip(float dir) override { calls.push_back("flip:" + std::to_string(static_cast<int>(dir))); }
-  void ShowCatScene() override { calls.push_back("show"); }
+  template <class T>
+  static void Describe(eng::TypeBuilder<T>& t) {
+    t.method("SetFlip", &T::SetFlip);
+    t.method("ShowCatScene", &T::ShowCatScene);
+  }
+  void SetFlip(float dir) { calls.push_back("flip:" + std::to_string(static_cast<int>(dir))); }
+  void ShowCatScene() { calls.push_back("show"); }
   std::vector<std::string> calls;
 };
 
-ENG_DEFINE_TYPE_INFO(RecordingCellScene)
+ENG_REGISTER_COMPONENT(RecordingCellScene);
 
 namespace {
 
@@ -210,6 +215,9 @@ TEST_F(FatDogBossTest, MissingScenePartsWarnOnceAndSkipOnlyTheirStep) {
   EXPECT_EQ(object->transform().Find("not_a_bomb(Clone)"), nullptr);
   boss->OnDead();
   EXPECT_EQ(Warnings("no catSceneValya"), 1);
+  boss->catSceneValya = eng::CreateObject("not_a_scene", plane);
+  boss->OnDead();
+  EXPECT_EQ(Warnings("no cut scene on catSceneValya"), 1);
   boss->BombBlast(true);
   EXPECT_TRUE(Flip()->GetBool("head_fall"));
 }
