@@ -16,7 +16,7 @@ int CatSceneValyaGrill::BossFacing() {
     WarnOnce("flip", "no trFlip; the scene is not mirrored");
     return 1;
   }
-  return flip->transform().localScale().x < 0.0f ? -1 : 1;
+  return BossCommon::FacingOfScale(flip->transform().localScale().x);
 }
 
 MegadogDialogBattle* CatSceneValyaGrill::NextBoss() {
