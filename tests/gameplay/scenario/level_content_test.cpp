@@ -9,7 +9,8 @@
 // border and shows an encounter on a boss, and every encounter is shown by
 // one trigger. The moving and breaking pieces keep the limits their code
 // relies on: movers, carriers, trolleys and their zones, rides, portals and
-// breakable walls. Counts that belong to one level's layout are that level's.
+// breakable walls. Cut scenes hear the end of every clip their animation
+// plays. Counts that belong to one level's layout are that level's.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -26,6 +27,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/core/scene_loader.h"
 #include "engine/engine.h"
 #include "engine/physics/collider2d.h"
@@ -68,6 +72,7 @@
 #include "gameplay/platforms/platform_translate.h"
 #include "gameplay/platforms/space_slider.h"
 #include "gameplay/projectiles/bullet_manager.h"
+#include "gameplay/scenery/animation_events.h"
 #include "services/common/object_names.h"
 #include "support/engine_fixture.h"
 
@@ -836,6 +841,81 @@ TEST_P(LevelContentTest, WallsShowTheirTurnedShotsAndHurryZonesWatchTheirRider) 
     EXPECT_TRUE(IsUnder(*zone->enemyActionCommon->gameObject(), zone->platformData->objActive.get()))
         << o.name() << ": its enemy does not ride its mover";
   });
+}
+
+// --- Cut scenes ---------------------------------------------------------------
+
+// A cut scene goes on to its next step only when the clip it started calls
+// AnimEnd, at the clip's last moment, on the relay beside the animator; a clip
+// that ends without it leaves the cover up and the input blocked for good.
+bool ClipEndsWithAnimEnd(const eng::AnimationClip& clip) {
+  const std::vector<eng::ClipEvent>& events = clip.events();
+  return !events.empty() && events.back().method == "AnimEnd" && events.back().time >= clip.length() - 1e-4f;
+}
+
+// The states of a controller that play a clip which does not end with AnimEnd.
+std::vector<std::string> StatesWithoutAnimEnd(const eng::AnimatorController& controller) {
+  std::vector<std::string> names;
+  for (const eng::AnimatorState& state : controller.states())
+    if (state.clip != eng::AnimationClip::Empty() && !ClipEndsWithAnimEnd(*state.clip)) names.push_back(state.name);
+  return names;
+}
+
+TEST_P(LevelContentTest, EveryCutSceneClipEndsWithAnimEnd) {
+  ForEach([&](eng::GameObject& o) {
+    if (!o.GetComponent<AnimationEvents>()) return;
+    const eng::Animator* animator = o.GetComponent<eng::Animator>();
+    ASSERT_TRUE(animator && animator->controller()) << o.name() << ": clip events reach only the relay's own object";
+    EXPECT_EQ(StatesWithoutAnimEnd(*animator->controller()), std::vector<std::string>{})
+        << o.name() << " (" << animator->controller()->name() << ")";
+  });
+}
+
+// The cut-scene animations and the triggers their scenes set, in the order the
+// scenes set them: each trigger has to move the animator on from where the
+// previous one left it, into a clip that reports its end.
+struct CutSceneAnimationCase {
+  const char* controller;
+  std::vector<std::string> triggers;
+};
+
+const CutSceneAnimationCase kCutSceneAnimationCases[] = {
+    {"cat_scene_first_mega", {"anim_1", "anim_2"}},
+    {"cat_scene_toad_escape", {"anim_1", "anim_2"}},
+    {"cat_scene_use_big_key", {"anim_1"}},
+    {"cat_scene_valya_grill", {"begin", "hit", "grix"}},
+};
+
+// The state a trigger sends the animator to from `from`, or -1.
+int StateAfterTrigger(const eng::AnimatorController& controller, int from, const std::string& trigger) {
+  const int parameter = controller.FindParameter(trigger);
+  if (parameter < 0 || controller.parameters()[parameter].type != eng::AnimatorParameterType::Trigger) return -1;
+  for (const eng::AnimatorTransition& t : controller.transitions()) {
+    if (t.from != from && t.from != eng::AnimatorController::kAnyState) continue;
+    if (t.from == eng::AnimatorController::kAnyState && t.to == from && !t.toSelf) continue;
+    for (const eng::AnimatorCondition& c : t.conditions)
+      if (c.parameter == parameter && c.mode == eng::AnimatorCondition::Mode::IsSet) return t.to;
+  }
+  return -1;
+}
+
+class CutSceneAnimationTest : public eng::test::EngineTest {};
+
+TEST_F(CutSceneAnimationTest, EachTriggerPlaysAClipThatEndsWithAnimEnd) {
+  for (const CutSceneAnimationCase& c : kCutSceneAnimationCases) {
+    SCOPED_TRACE(c.controller);
+    const std::shared_ptr<eng::AnimatorController> controller = eng::AnimatorController::Load(c.controller);
+    ASSERT_TRUE(controller);
+    EXPECT_EQ(StatesWithoutAnimEnd(*controller), std::vector<std::string>{});
+    int state = controller->defaultState();
+    for (const std::string& trigger : c.triggers) {
+      const int next = StateAfterTrigger(*controller, state, trigger);
+      ASSERT_GE(next, 0) << "\"" << trigger << "\" does not move the animator on from "
+                         << controller->states()[state].name;
+      EXPECT_NE(controller->states()[next].clip, eng::AnimationClip::Empty()) << trigger;
+      state = next;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelContentTest, ::testing::ValuesIn(LevelScenes()),
