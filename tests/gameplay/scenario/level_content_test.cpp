@@ -266,7 +266,7 @@ TEST_P(LevelContentTest, SpawnIdsAreUniqueAndAnchorsLieUnderTheLevelRoot) {
 }
 
 TEST_P(LevelContentTest, CoinsAndLifeUpItemsAreSpawnsAndBoxesGiveSomething) {
-  int plotBoxes = 0, levelEnds = 0, bossBoxes = 0;
+  int plotBoxes = 0, levelEnds = 0, bossBoxes = 0, bigKeyBoxes = 0;
   ForEach([&](eng::GameObject& o) {
     // A pre-placed coin or life-up item would come back on every visit.
     if (o.tag() == "coin" || o.tag() == "life_up") {
@@ -285,13 +285,26 @@ TEST_P(LevelContentTest, CoinsAndLifeUpItemsAreSpawnsAndBoxesGiveSomething) {
           << o.name();
     }
     if (auto* end = o.GetComponent<SpawnLevelEnd>()) {
-      ++levelEnds;
       ASSERT_NE(end->sampleSpawnObj.get(), nullptr);
-      EXPECT_EQ(end->sampleSpawnObj->tag(), "level_end");
+      const eng::GameObject& item = *end->sampleSpawnObj;
+      if (item.tag() != "plot_box") {
+        ++levelEnds;
+        EXPECT_EQ(item.tag(), "level_end");
+        return;
+      }
+      // A story box that shows once a level is won is taken once: the spawn
+      // above it records the taking, else it would come back on every visit.
+      EXPECT_NE(o.GetComponentInParent<SpawnObject>(), nullptr) << o.name();
+      const auto* plot = item.GetComponent<PlotItemBox>();
+      ASSERT_NE(plot, nullptr) << o.name();
+      if (plot->plotItemType == MainConsts::PlotData::getBigKey && end->level == MainConsts::LevelNames::ufo &&
+          plot->levelName == MainConsts::LevelNames::none && plot->idIconItem == "big_key")
+        ++bigKeyBoxes;
     }
   });
   if (IsSmallIsland()) {
     EXPECT_EQ(plotBoxes, 1);
+    EXPECT_EQ(bigKeyBoxes, 1) << "the big key, shown once ufo is won";
   }
   // A level that can be won shows its way out once won; the smallest levels
   // have no reward yet.
