@@ -856,6 +856,19 @@ TEST_P(LevelContentTest, WallsShowTheirTurnedShotsAndHurryZonesWatchTheirRider) 
   });
 }
 
+// The cell scene turns the hero into its grix form by hero index 5: the four
+// forms, then the ride, then grix. The level of the final fight holds it there.
+TEST_P(LevelContentTest, TheFinalFightsLevelHoldsTheGrixFormAtHeroIndexFive) {
+  if (GetParam() != "big_island") return;  // no final fight
+  const auto* level = Named(ObjectNames::kLevelCommon)->GetComponent<LevelController>();
+  ASSERT_NE(level, nullptr);
+  std::vector<std::string> heroes;
+  for (const auto* list : {&level->objAllPlayerSamples, &level->objExtraPlayerSamples})
+    for (const eng::Ref<eng::GameObject>& sample : *list) heroes.push_back(sample ? sample->name() : "");
+  ASSERT_GT(heroes.size(), 5u);
+  EXPECT_EQ(heroes[5], ObjectNames::kGrixHeroMark);
+}
+
 // --- Cut scenes ---------------------------------------------------------------
 
 // A cut scene goes on to its next step only when the clip it started calls
