@@ -72,6 +72,7 @@ void LevelController::PlayerJumpDown() {
 
 int LevelController::TryChangeLifeCount(int delta) {
   if (isPlayerDead) return 0;
+  if (isGameOver && delta < 0) return level_.progress.playerLifeCount;
   const int life = level_.progress.ChangeLife(delta);
   if (life == 0) PlayerDead();
   level_.progress.ShowLife(false);
@@ -130,6 +131,7 @@ std::function<void()> LevelController::Step(void (LevelController::*method)()) {
 // --- The end of the game -----------------------------------------------------------
 
 void LevelController::GameOver() {
+  isGameOver = true;
   // Its own call, not the pickup's: input stays off until the outro.
   level_.rewards.AddAbility(Abilitys::none, "", MainConsts::LevelNames::big_island, {});
   // The cut-scene cover blocks every button until the outro.

@@ -60,6 +60,7 @@
 #include "gameplay/camera/camera_controller2.h"
 #include "gameplay/camera/camera_level_link.h"
 #include "gameplay/encounters/encounter_level_link.h"
+#include "gameplay/encounters/cat_scene_level_link.h"
 #include "gameplay/level/dialog_level_link.h"
 #include "gameplay/enemies/enemy_level_link.h"
 #include "gameplay/level/bonus_data.h"
@@ -78,7 +79,7 @@ class LevelController : public eng::Component,
                         public PlayerLevelLink,
                         public CameraLevelLink,
                         public HeroReleaseLink, public DialogLevelLink,
-                        public EnemyLevelLink, public EncounterLevelLink,
+                        public EnemyLevelLink, public EncounterLevelLink, public CatSceneLevelLink,
                         public ProjectileLevelLink, public PlatformLevelLink,
                         public HazardLevelLink {
   ENG_COMPONENT(LevelController)
@@ -144,6 +145,8 @@ class LevelController : public eng::Component,
   void SetInputActive(bool active) override { level_.input.SetInputActive(active); }
   void SetInputReaction(bool active) override { level_.input.SetInputReaction(active); }
   void PlayerStateRestore() override { level_.input.PlayerStateRestore(); }
+  void PlayerStateRestoreVert() override { level_.input.PlayerStateRestoreVert(); }
+  void PlayerHeadSurtrise() override { level_.forms.PlayerHeadSurtrise(); }
   // The current hero's vertical and horizontal movement and its use stopped.
   void CurrentPlayerResetState() override;
   void CurrentPlayerDirReset() override;
@@ -163,7 +166,8 @@ class LevelController : public eng::Component,
   // leaves 0 is the hero's death: input off, the hero stopped, time at 0.7,
   // OnPlayerDead raised once, and the level restarts at the last checkpoint
   // after kFailRestartDelay seconds of scaled time. After the death every
-  // life change returns 0 and changes nothing.
+  // life change returns 0 and changes nothing. After GameOver a loss changes
+  // nothing and returns the life as it is.
   int TryChangeLifeCount(int delta) override;
   int TryChangeMaxLifeCount(int delta, bool isLifeUpItem) override {
     return level_.progress.TryChangeMaxLifeCount(delta, isLifeUpItem);
@@ -205,8 +209,11 @@ class LevelController : public eng::Component,
 
   // --- The end of the game ---------------------------------------------------------
   // The final boss is dead: big_island is won and saved, input stays off,
-  // and after kGameOverDelay seconds of scaled time GameOverEnd runs.
+  // and after kGameOverDelay seconds of scaled time GameOverEnd runs. From
+  // then on the hero takes no damage, "die" included, and no life is lost,
+  // so nothing still flying can turn the win into a fail and a restart.
   void GameOver();
+  bool IsGameOver() const override { return isGameOver; }
   // The outro.
   void GameOverEnd();
 
@@ -225,6 +232,7 @@ class LevelController : public eng::Component,
 
   // --- Run-time state ---------------------------------------------------------------
   bool isPlayerDead = false;
+  bool isGameOver = false;
   eng::Event<> OnPlayerDead;
   eng::Event<>& PlayerDeadEvent() override { return OnPlayerDead; }
 

@@ -169,6 +169,7 @@ void PlayerController::TakeSpawn(SpawnObject* spawn, eng::GameObject* item) {
 // --- Damage and death -------------------------------------------------------
 
 void PlayerController::DamageContact(eng::GameObject* obj) {
+  if (const PlayerLevelLink* level = GetLevelLink(); level && level->IsGameOver()) return;
   if (HasTag(obj, Tags::kDie)) {
     SetDamage(obj);  // also while invulnerable
     return;

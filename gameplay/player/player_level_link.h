@@ -31,6 +31,9 @@ class PlayerLevelLink {
   // life. 0 means the hero died: the level has already stopped input, slowed
   // time and started the fail sequence. Once dead, changes nothing, returns 0.
   virtual int TryChangeLifeCount(int delta) = 0;
+  // True once the final boss is dead and the ending runs: the hero's damage
+  // rules do nothing any more.
+  virtual bool IsGameOver() const { return false; }
   // Raises (or lowers) the maximum life within 1..24 and returns the new
   // maximum; isLifeUpItem counts the item taken in the slot.
   virtual int TryChangeMaxLifeCount(int delta, bool isLifeUpItem) = 0;
