@@ -1,5 +1,6 @@
 // Plays the shipped big_island scene headless, started directly, with the
-// virtual buttons scripted from the test. For each refight: from the
+// virtual buttons scripted from the test. On the way to the first refight
+// the toad escapes in a cut scene. For each refight: from the
 // checkpoint before it the hero walks into the boss's arena, the boss
 // appears, its refight lines type over the boss theme and two "Jump" presses
 // start it; the way back has shut. The hero shoots it down (its life lowered
@@ -63,6 +64,10 @@ class BigIslandScenarioTest : public scenario_test::BossLevelScenarioTest {
   // boss's first spot: the boss appears and talks.
   void WalkIntoTheFight(const RefightCase& c) {
     Press("Right");
+    // From the level's beginning the walk passes the toad's escape first.
+    if (eng::Find("scene_fix_toad_escape")) {
+      ASSERT_NO_FATAL_FAILURE(WatchCutScene("cat_scene_toad_escape"));
+    }
     ASSERT_TRUE(FramesUntil([&] { return camera->isGateScrolling(); }, 900)) << HeroAt().x;
     ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
     ASSERT_TRUE(FramesUntil([&] { return eng::Find(c.boss) != nullptr; }, 600)) << HeroAt().x;

@@ -1,7 +1,10 @@
-// Plays the shipped small_island scene headless with a slot that has won ufo:
-// the big key's story box stands in block A, the hero walks into it, the
+// Plays the shipped small_island scene headless around the big key. With ufo
+// won, the big key's story box stands in block A: the hero walks into it, the
 // reward saves the getBigKey flag and the box's spawn and leaves for the map,
-// and the next visit makes no box. Without ufo won there is no box at all.
+// and the next visit makes no box; without ufo won there is no box at all.
+// The console by the begin checkpoint shows its popup while the hero touches
+// it without the key; with the key, touching it plays the key's scene, which
+// saves useBigKey and leaves for the map.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +14,8 @@
 #include "engine/core/world.h"
 #include "gameplay/core/plot_item_box.h"
 #include "services/models/model_slots.h"
+#include "services/save/json_parser.h"
+#include "services/save/save_records.h"
 #include "small_island_fixture.h"
 
 namespace {
@@ -28,6 +33,15 @@ class SmallIslandBigKeyTest : public SmallIslandScenarioTest {
       if (auto* plot = o->GetComponent<PlotItemBox>(); plot && plot->plotItemType == PlotData::getBigKey) return o;
     return nullptr;
   }
+  // The story flags the save file on disk holds for slot 0.
+  static std::vector<PlotData> SavedPlotFlags() {
+    auto store = std::make_shared<JsonParser>();
+    store->LoadData();
+    if (!store->allSaves.slots || store->allSaves.slots->empty()) return {};
+    const SaveRecords::SlotConfig& slot = store->allSaves.slots->front();
+    return slot.plotDoneList ? *slot.plotDoneList : std::vector<PlotData>{};
+  }
+  static eng::GameObject* ConsolePopup() { return eng::Find("spr_dendy_popup"); }
   // Saves ufo as won and loads the level again, as the map would.
   void ReloadWithUfoWon() {
     Slots()->AddLevelsInWinList(LevelNames::ufo);
@@ -60,6 +74,35 @@ TEST_F(SmallIslandBigKeyTest, TheBoxShowsOnceUfoIsWonAndIsTakenOnce) {
   ASSERT_NO_FATAL_FAILURE(StartLevel("small_island"));
   EXPECT_EQ(BigKeyBox(), nullptr) << "taken once";
   EXPECT_EQ(LevelWarnings(), std::vector<std::string>{});
+}
+
+TEST_F(SmallIslandBigKeyTest, WithoutTheKeyTheConsoleShowsItsPopupWhileTouched) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel("small_island"));
+  EXPECT_EQ(ConsolePopup(), nullptr);
+  Press("Right");
+  ASSERT_TRUE(FramesUntil([] { return ConsolePopup() != nullptr; }, 60)) << HeroAt().x;
+  ASSERT_TRUE(FramesUntil([] { return ConsolePopup() == nullptr; }, 120)) << HeroAt().x;
+  Release("Right");
+  EXPECT_FALSE(Manager()->IsSwitching());
+  EXPECT_EQ(LevelWarnings(), std::vector<std::string>{});
+}
+
+TEST_F(SmallIslandBigKeyTest, WithTheKeyTheConsolePlaysTheKeysSceneAndLeavesForTheMap) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel("small_island"));
+  Slots()->SetPlotDone(PlotData::getBigKey);
+  ASSERT_TRUE(Slots()->Save());
+  ASSERT_NO_FATAL_FAILURE(StartLevel("small_island"));
+  eng::Ref<eng::GameObject> scene(eng::Find("cat_scene_use_big_key"));
+  ASSERT_TRUE(scene);
+
+  Press("Right");
+  ASSERT_TRUE(FramesUntil([this] { return Manager()->IsSwitching(); }, 400)) << HeroAt().x;
+  Release("Right");
+  EXPECT_EQ(ConsolePopup(), nullptr) << "with the key the popup never shows";
+  EXPECT_EQ(Manager()->GetNextScene(), LevelNames::map);
+  EXPECT_THAT(SavedPlotFlags(), testing::Contains(PlotData::useBigKey)) << "saved before the level is left";
+  ASSERT_TRUE(FinishSwitch());
+  EXPECT_EQ(eng::GetActiveScene()->name(), "map");
 }
 
 }  // namespace
