@@ -10,6 +10,19 @@ ENG_REGISTER_COMPONENT(FixtureBoss);
 ENG_DEFINE_TYPE_INFO(RecordingMusicLevel)
 ENG_DEFINE_TYPE_INFO(RecordingDialogs)
 
+void RecordingMusicLevel::ChangeActivePlayer(int index) {
+  calls.push_back("change:" + std::to_string(index));
+  if (index < 0 || index >= static_cast<int>(forms.size()) || !forms[index]) return;
+  eng::GameObject* next = forms[index];
+  if (hero) {
+    next->transform().SetParent(hero->transform().parent(), false);
+    next->transform().setLocalPosition(hero->transform().localPosition());
+    hero->SetActive(false);
+  }
+  next->SetActive(true);
+  hero = next;
+}
+
 void EncounterTest::SetUp() {
   BossTest::SetUp();
   music = eng::Find(ObjectNames::kLevelCommon)->AddComponent<RecordingMusicLevel>();

@@ -1,23 +1,43 @@
 #pragma once
 // The boss arena of the boss tests with what an encounter reaches besides the
 // boss: a recording level on "obj_common" (the hero's stop and the music, as
-// "what" lines next to the enemy calls) and a recording dialog stack on
-// "queue_controller" that keeps the speaker dialog it was asked for, so a
-// test closes it by running its after-hide action.
+// "what" lines next to the enemy calls, and the cut scenes' calls) and a
+// recording dialog stack on "queue_controller" that keeps the speaker dialog
+// it was asked for, so a test closes it by running its after-hide action, and
+// logs the cut-scene covers.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "gameplay/bosses/boss_fixture.h"
 #include "gameplay/enemies/boss_common.h"
+#include "gameplay/encounters/cat_scene_level_link.h"
 #include "gameplay/encounters/encounter_level_link.h"
 #include "gameplay/core/dialog_stack_link.h"
 
 namespace encounter_test {
 
-class RecordingMusicLevel : public eng::Component, public EncounterLevelLink {
+class RecordingMusicLevel : public eng::Component, public EncounterLevelLink, public CatSceneLevelLink {
   ENG_COMPONENT(RecordingMusicLevel)
  public:
+  // The hero forms by index; ChangeActivePlayer makes the one at index the
+  // hero, hides the old one and puts the new one where it stood, as the level
+  // does.
+  void PlayerHeadSurtrise() override { calls.push_back("surprise"); }
+  void LoadMap() override {
+    calls.push_back("load_map");
+    if (onLoadMap) onLoadMap();
+  }
+  eng::GameObject* GetActivePlayer() const override { return hero; }
+  void ChangeActivePlayer(int index) override;
+  void AllowShowAbility(bool allow) override { calls.push_back(allow ? "ability:on" : "ability:off"); }
+  void PlayerStateRestore() override { calls.push_back("restore"); }
+  void PlayerStateRestoreVert() override { calls.push_back("restore_vert"); }
+
+  eng::GameObject* hero = nullptr;
+  std::vector<eng::GameObject*> forms;
+  std::function<void()> onLoadMap;  // runs inside LoadMap
+
   void CurrentPlayerResetState() override { calls.push_back("stop"); }
   void CurrentPlayerDirReset() override { calls.push_back("dir_reset"); }
   void ThemePlay() override { calls.push_back("theme:level"); }
@@ -36,8 +56,14 @@ class RecordingDialogs : public eng::Component, public DialogStackLink {
   void ShowDlgPause() override {}
   void ShowDlgAbility() override {}
   void ShowDlgFail(float, std::function<void()>, bool) override {}
-  void ShowDlgCatscene(std::function<void()>) override {}
-  void HideDlgCatscene(bool) override {}
+  void ShowDlgCatscene(std::function<void()>) override {
+    covers.push_back("cover");
+    ++open;
+  }
+  void HideDlgCatscene(bool needRestore) override {
+    covers.push_back(needRestore ? "hide:restore" : "hide");
+    --open;
+  }
   void ShowDlgCharacter(std::vector<std::string> iconIds, std::string id, std::function<void()> afterHide) override {
     ++shown;
     icons = std::move(iconIds);
@@ -57,6 +83,8 @@ class RecordingDialogs : public eng::Component, public DialogStackLink {
   }
 
   int shown = 0;
+  int open = 0;  // covers shown and not yet hidden
+  std::vector<std::string> covers;
   std::vector<std::string> icons;
   std::string textId;
   std::function<void()> close;

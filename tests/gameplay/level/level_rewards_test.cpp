@@ -116,5 +116,19 @@ TEST_F(RewardTest, GameOverWinsTheLastIslandKeepsInputOffAndEndsInTheOutro) {
   EXPECT_TRUE(Manager()->GetCheckpoint().empty());
 }
 
+TEST_F(RewardTest, AfterGameOverNoLifeIsLostAndTheOutroStillComes) {
+  eng::SceneLoader::RegisterSceneText("outro", R"({"objects": []})");
+  LoadLevel("", [] { ChooseSlot(); });
+  const int life = level->Parts().progress.playerLifeCount;
+  level->GameOver();
+  EXPECT_EQ(level->TryChangeLifeCount(-life), life);
+  EXPECT_EQ(level->Parts().progress.playerLifeCount, life);
+  EXPECT_FALSE(level->isPlayerDead);
+  EXPECT_EQ(level->TryChangeLifeCount(1), std::min(life + 1, level->Parts().progress.playerLifeMaxCount))
+      << "a life pickup still counts";
+  ASSERT_TRUE(FramesUntil([this] { return Manager()->IsSwitching(); }, 600));
+  EXPECT_EQ(Manager()->GetNextScene(), LevelNames::outro) << "no fail restart took over";
+}
+
 }  // namespace
 }  // namespace level_test

@@ -172,6 +172,23 @@ TEST_F(PlayerDamageTest, TwoLethalContactsInOneStepGiveOneDeath) {
   EXPECT_EQ(Effects("fx_dead"), 1);
 }
 
+TEST_F(PlayerDamageTest, OnceTheGameIsOverNoContactHurtsTheHero) {
+  PlayerController* pc = HeroWithEffects();
+  level->life = 1;
+  level->gameOver = true;
+  TouchingHazard("abyss", "die", -0.1f);
+  TouchingHazard("spikes", "ground_damage", -0.05f);
+  TouchingHazard("boss", "enemy_damage", 0.05f);
+  eng::Ref<GameObject> bullet = TouchingHazard("bullet", "enemy_bullet", 0.1f);
+  level->levelCalls.clear();
+  Steps(5);
+  EXPECT_EQ(LevelCalls("TryChangeLifeCount -1"), 0);
+  EXPECT_TRUE(bullet) << "the bullet is not used up either";
+  EXPECT_TRUE(pc->gameObject()->activeSelf());
+  EXPECT_TRUE(pc->isAllowedDamage);
+  EXPECT_EQ(Effects("fx_dead"), 0);
+}
+
 TEST_F(PlayerDamageTest, AHitWhileHangingLetsGo) {
   PlayerController* pc = HeroWithEffects();
   GameObject* hook = Hook("hook", {0, 3});

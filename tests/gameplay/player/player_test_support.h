@@ -30,6 +30,9 @@ class PlayerTestLevel : public eng::Component, public PlayerLevelLink {
   // The counters answer from the fields below and record each call by name
   // ("TryChangeLifeCount -1", "LoadMap", ...) in levelCalls.
   int TryChangeLifeCount(int delta) override;
+  // gameOver: the final boss is dead and the ending runs.
+  bool IsGameOver() const override { return gameOver; }
+  bool gameOver = false;
   int TryChangeMaxLifeCount(int delta, bool isLifeUpItem) override;
   bool TryChangeCoinsCount(int delta, bool isHiden) override;
   bool TryChangeEnergyCurrentAbility(int delta) override;
