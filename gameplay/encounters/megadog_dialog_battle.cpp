@@ -13,8 +13,8 @@ BossCommon* MegadogDialogBattle::Boss() {
 
 EnemyActionCommon* MegadogDialogBattle::OwnEnemy() { return gameObject()->GetComponent<EnemyActionCommon>(); }
 
-void MegadogDialogBattle::SetFlip(int scaleX) {
-  if (BossCommon* boss = Boss()) boss->SetFlip(scaleX);
+void MegadogDialogBattle::SetFlip(float scaleX) {
+  if (BossCommon* boss = Boss()) boss->SetFlip(BossCommon::FacingOfScale(scaleX));
 }
 
 void MegadogDialogBattle::SetActiveBoss(bool active) {

@@ -4,7 +4,8 @@
 // way the scene was mirrored (SetFlip) and starts the fight when it ends
 // (SetActiveBoss(true)).
 //
-// SetFlip(scaleX): bossCommon's facing and art set to scaleX.
+// SetFlip(scaleX): bossCommon's facing and art set to the sign of scaleX
+//   (0 counts as +1: a scale a clip animates through 0 still gives a facing).
 // SetActiveBoss(active): GetReference; bossCommon's scheduler on or off;
 //   OnDead hooked on the own object's EnemyActionCommon.onStopAction; the
 //   boss theme.
@@ -37,7 +38,7 @@ class MegadogDialogBattle : public FixCameraCommon {
   static constexpr const char* kDeathSubTheme = "get_ability";
 
   void SetActiveBoss(bool active);
-  void SetFlip(int scaleX);
+  void SetFlip(float scaleX);
   void OnDead();
 
   // --- Scene-set fields ---------------------------------------------------

@@ -83,6 +83,8 @@ class BossCommon : public eng::Component {
   // Clip events: the facing set outright; the current entry ended early, the
   // next one runs on the next fixed step.
   void SetFlip(int dir);
+  // The facing an art's x scale shows: its sign, 0 counting as +1.
+  static int FacingOfScale(float scaleX) { return scaleX < 0 ? -1 : 1; }
   void SetNewAction();
 
   // --- Read by other components and the tests ------------------------------

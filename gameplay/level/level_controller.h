@@ -59,6 +59,7 @@
 #include "engine/core/reflect.h"
 #include "gameplay/camera/camera_controller2.h"
 #include "gameplay/camera/camera_level_link.h"
+#include "gameplay/bosses/final_boss_level_link.h"
 #include "gameplay/encounters/encounter_level_link.h"
 #include "gameplay/encounters/cat_scene_level_link.h"
 #include "gameplay/level/dialog_level_link.h"
@@ -81,7 +82,7 @@ class LevelController : public eng::Component,
                         public HeroReleaseLink, public DialogLevelLink,
                         public EnemyLevelLink, public EncounterLevelLink, public CatSceneLevelLink,
                         public ProjectileLevelLink, public PlatformLevelLink,
-                        public HazardLevelLink {
+                        public HazardLevelLink, public FinalBossLevelLink {
   ENG_COMPONENT(LevelController)
  public:
   using Abilitys = MainConsts::Abilitys;
@@ -212,7 +213,7 @@ class LevelController : public eng::Component,
   // and after kGameOverDelay seconds of scaled time GameOverEnd runs. From
   // then on the hero takes no damage, "die" included, and no life is lost,
   // so nothing still flying can turn the win into a fail and a restart.
-  void GameOver();
+  void GameOver() override;
   bool IsGameOver() const override { return isGameOver; }
   // The outro.
   void GameOverEnd();

@@ -53,7 +53,8 @@ std::string Boss(const std::string& name, const std::string& type, const std::st
 void BossTest::SetUp() {
   EnemyTest::SetUp();
   eng::AnimatorController::RegisterText(
-      "test_boss_flip", ControllerText("hit,kick,car,jump,shot,move,gun_shot,tros_up,tank_go", ""));
+      "test_boss_flip", ControllerText("hit,kick,car,jump,shot,move,gun_shot,tros_up,tank_go,shot_saw,hand,fly,jaw,head_fall,skip,start,"
+                      "fire,ice,electro,cut,press,bomb,move_up,move_down", ""));
   eng::AnimatorController::RegisterText("test_boss_hands", ControllerText("hit,throw_hat", "jump"));
   eng::AnimatorController::RegisterText("test_boss_legs", ControllerText("", "jump_state"));
   eng::AnimatorController::RegisterText("test_boss_tank_hand", ControllerText("shot", ""));
@@ -110,6 +111,43 @@ std::string WhiteCatText(int entries) {
                   R"( "animatorTankLegs": {"ref": "#tank_legs"})",
               -1, "WhiteCatFlipMove",
               "," + Child("tank_hand", "test_boss_tank_hand") + "," + Child("tank_legs", "test_boss_tank_legs"));
+}
+
+std::string FatDogText(int entries, int firstCount, bool random) {
+  std::string actions = Actions(entries);
+  actions.replace(actions.find(R"("count": 1)"), 10, R"("count": )" + std::to_string(firstCount));
+  // Its hurting part "hurt" stands where its bombs land.
+  return Boss("fatdog", "FatDogAction",
+              R"("actionList": )" + actions + R"(, "isRandomAction": )" + (random ? "true" : "false") +
+                  R"(, "ownEnemyAction": {"ref": "#root"})",
+              1, "FatDogFlip",
+              R"(, {"name": "hurt", "tag": "enemy_damage", "position": [0, 168, 0],
+                   "components": [{"type": "BoxCollider2D", "isTrigger": true, "size": [20, 20]}]})");
+}
+
+std::string LegomanText(int entries) {
+  std::string bricks;
+  std::string refs;
+  for (int i = 0; i < 3; ++i) {
+    const std::string id = "brick" + std::to_string(i);
+    bricks += std::string(i ? "," : "") + R"({"name": ")" + id + R"(", "id": ")" + id +
+              R"(", "components": [{"type": "LegomanBrick"}]})";
+    refs += std::string(i ? "," : "") + R"({"ref": "#)" + id + R"("})";
+  }
+  std::string text = Boss("legoman", "LegomanAction", R"("actionList": )" + Actions(entries), 1, "LegomanFlip",
+                          R"(, {"name": "bricks", "children": [)" + bricks + "]}");
+  // The relay's brick list next to its controller.
+  const std::string relay = R"("type": "LegomanFlip", )";
+  text.replace(text.find(relay), relay.size(), relay + R"("allBrick": [)" + refs + "], ");
+  return text;
+}
+
+std::string MegadogText(int entries) {
+  return Boss("megadog", "MegadogAction",
+              R"("actionList": )" + Actions(entries) +
+                  R"(, "legsImg": {"ref": "#legs"}, "legsStaticSpr": "megadog_legs_static",)"
+                  R"( "legsJumpSpr": "megadog_legs_jump")",
+              1, "MegadogFlip", R"(, {"name": "legs", "id": "legs", "components": [{"type": "SpriteRenderer"}]})");
 }
 
 }  // namespace boss_test

@@ -37,5 +37,13 @@ std::string ToadText(int entries = 2);
 std::string CowduckText(int entries = 2);
 std::string OldDuckText(int entries = 3);
 std::string WhiteCatText(int entries = 3);
+// The story bosses: the fat dog with an "enemy_damage" part "hurt" where its
+// bombs land (catSceneValya and bombSample left to the test; the first entry
+// runs firstCount times), Legoman with
+// three bricks "brick0".."brick2" under "bricks" listed in allBrick, the
+// Megadog with its legs sprite "legs" and the two leg sprites.
+std::string FatDogText(int entries = 4, int firstCount = 1, bool random = false);
+std::string LegomanText(int entries = 1);
+std::string MegadogText(int entries = 8);
 
 }  // namespace boss_test

@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/world.h"
 #include "engine/engine.h"
+#include "gameplay/bosses/final_boss_level_link.h"
 #include "gameplay/enemies/enemy_action_common.h"
 #include "gameplay/enemies/enemy_level_link.h"
 #include "support/engine_fixture.h"
@@ -16,7 +17,7 @@
 namespace enemy_test {
 
 // The level as the enemies see it. Calls are kept as "what:value" lines.
-class RecordingLevel : public eng::Component, public EnemyLevelLink {
+class RecordingLevel : public eng::Component, public EnemyLevelLink, public FinalBossLevelLink {
   ENG_COMPONENT(RecordingLevel)
  public:
   void SoundPlay(const std::string& id) override { calls.push_back("sound:" + id); }
@@ -27,6 +28,7 @@ class RecordingLevel : public eng::Component, public EnemyLevelLink {
   void SetBossAchievements(const std::string& idBoss) override { calls.push_back("achievement:" + idBoss); }
   eng::GameObject* GetActivePlayer() const override { return player.get(); }
   void PlayerJumpDown() override { calls.push_back("jump_down"); }
+  void GameOver() override { calls.push_back("game_over"); }
 
   // How many calls equal line.
   int Count(const std::string& line) const;
