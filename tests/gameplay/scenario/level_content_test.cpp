@@ -39,6 +39,13 @@
 #include "gameplay/bosses/boss_toad_action.h"
 #include "gameplay/bosses/boss_toad_flip_move.h"
 #include "gameplay/bosses/cowduck_action.h"
+#include "gameplay/bosses/fat_dog_action.h"
+#include "gameplay/bosses/fat_dog_flip.h"
+#include "gameplay/bosses/legoman_action.h"
+#include "gameplay/bosses/legoman_brick.h"
+#include "gameplay/bosses/legoman_flip.h"
+#include "gameplay/bosses/megadog_action.h"
+#include "gameplay/bosses/megadog_flip.h"
 #include "gameplay/bosses/cowduck_flip_move.h"
 #include "gameplay/bosses/old_duck_action.h"
 #include "gameplay/bosses/old_duck_flip_move.h"
@@ -55,6 +62,8 @@
 #include "gameplay/core/spawn_object.h"
 #include "gameplay/encounters/boss_encounter.h"
 #include "gameplay/encounters/camera_fix_boss.h"
+#include "gameplay/encounters/cat_scene_valya_grill.h"
+#include "gameplay/encounters/megadog_dialog_battle.h"
 #include "gameplay/encounters/dialog_encounters.h"
 #include "gameplay/enemies/boss_common.h"
 #include "gameplay/enemies/enemy_acceleration.h"
@@ -357,7 +366,16 @@ const BossCommon* BossOn(const eng::GameObject& o, int& fills) {
   if (auto* b = o.GetComponent<CowduckAction>()) return fills = 2, b;
   if (auto* b = o.GetComponent<OldDuckAction>()) return fills = 3, b;
   if (auto* b = o.GetComponent<WhiteCatAction>()) return fills = 3, b;
+  if (auto* b = o.GetComponent<LegomanAction>()) return fills = 1, b;
+  if (auto* b = o.GetComponent<FatDogAction>()) return fills = 4, b;
+  if (auto* b = o.GetComponent<MegadogAction>()) return fills = 8, b;
   return nullptr;
+}
+
+// The fat dog and the Megadog end the level: the fat dog's death opens the
+// cell scene and the Megadog's the outro, so neither has a way on.
+bool EndsTheLevel(const eng::GameObject& o) {
+  return o.GetComponent<FatDogAction>() || o.GetComponent<MegadogAction>();
 }
 
 TEST_P(LevelContentTest, BossesAreSavedHiddenUnderTheirSpawnWithRunnableLists) {
@@ -388,7 +406,8 @@ TEST_P(LevelContentTest, BossesAreSavedHiddenUnderTheirSpawnWithRunnableLists) {
     // life would draw its fill past the back.
     EXPECT_LE(enemy->currentLifeCount, longestBossBar) << o.name() << ": longer than the HUD's boss bar";
     EXPECT_TRUE(enemy->hitEffectSample && enemy->failEffectSample) << o.name();
-    EXPECT_TRUE(enemy->objGateInactive && enemy->objGateActive) << o.name();
+    EXPECT_TRUE(enemy->objGateInactive || o.GetComponent<MegadogAction>()) << o.name() << ": the way back shuts";
+    EXPECT_EQ(enemy->objGateActive.get() != nullptr, !EndsTheLevel(o)) << o.name() << ": a way on, unless it ends the level";
     if (enemy->objGateActive) {
       EXPECT_FALSE(enemy->objGateActive->activeSelf()) << o.name() << ": the way on opens at the death";
     }
@@ -427,6 +446,12 @@ Span SpanOf(const eng::GameObject& rect) {
   return {x - half, x + half};
 }
 
+// Whether o is one of the four bosses fought again in big_island.
+bool IsRefightBoss(const eng::GameObject& o) {
+  return o.GetComponent<BossToadAction>() || o.GetComponent<CowduckAction>() || o.GetComponent<OldDuckAction>() ||
+         o.GetComponent<WhiteCatAction>();
+}
+
 // Whether o carries the refight encounter of its boss class.
 bool HasItsRefight(const eng::GameObject& o) {
   if (o.GetComponent<BossToadAction>()) return o.GetComponent<ToadDialogRefight>() != nullptr;
@@ -445,7 +470,7 @@ TEST_P(LevelContentTest, ARefightIsFoughtInItsOwnBlockAndLeftOneWayToACheckpoint
   });
   ForEach([&](eng::GameObject& o) {
     auto* enemy = o.GetComponent<EnemyActionCommon>();
-    if (!enemy || !o.GetComponent<BossCommon>()) return;
+    if (!enemy || !IsRefightBoss(o)) return;
     icons[o.transform().position().x] = enemy->bossIcon;
     EXPECT_TRUE(HasItsRefight(o)) << o.name();
     const CameraFixBoss* fix = triggers[&o];
@@ -525,6 +550,9 @@ TEST_P(LevelContentTest, EveryRelayHasItsController) {
     ExpectController<CowduckFlipMove>(o, relays);
     ExpectController<OldDuckFlipMove>(o, relays);
     ExpectController<WhiteCatFlipMove>(o, relays);
+    ExpectController<LegomanFlip>(o, relays);
+    ExpectController<FatDogFlip>(o, relays);
+    ExpectController<MegadogFlip>(o, relays);
     bosses += o.GetComponent<BossCommon>() ? 1 : 0;
   });
   EXPECT_EQ(relays, bosses) << "one flip relay a boss";
