@@ -897,6 +897,94 @@ TEST_P(LevelContentTest, TheFinalFightsLevelHoldsTheGrixFormAtHeroIndexFive) {
   EXPECT_EQ(heroes[5], ObjectNames::kGrixHeroMark);
 }
 
+// The story's last fights in big_island: Legoman, the fat dog and the
+// Megadog by their ids, each saved facing right; Legoman's bricks are
+// siblings its relay lists (equal sorting orders draw in sibling order); the
+// fat dog's cell scene lies outside its body (its death disables all under
+// it) and leads to the Megadog, which has no trigger of its own: the scene
+// starts it, and its encounter knows its boss.
+TEST_P(LevelContentTest, TheStoryBossesAndTheCellSceneAreWiredForTheEnding) {
+  if (GetParam() != "big_island") return;
+  std::map<std::string, eng::GameObject*> bosses;
+  std::set<const eng::GameObject*> triggered;
+  ForEach([&](eng::GameObject& o) {
+    if (auto* fix = o.GetComponent<CameraFixBoss>()) triggered.insert(fix->objBoss.get());
+    auto* enemy = o.GetComponent<EnemyActionCommon>();
+    if (enemy && (o.GetComponent<LegomanAction>() || o.GetComponent<FatDogAction>() || o.GetComponent<MegadogAction>()))
+      bosses[enemy->bossIcon] = &o;
+  });
+  ASSERT_EQ(bosses.size(), 3u);
+  for (const char* id : {"legoman", "fatdog", "megadog"}) {
+    ASSERT_TRUE(bosses.count(id)) << id;
+    // The arena templates give each boss its "obj_flip" as trFlip.
+    const eng::GameObject* flip = bosses[id]->transform().Find("obj_flip");
+    ASSERT_NE(flip, nullptr) << id;
+    EXPECT_FLOAT_EQ(flip->transform().localScale().x, 1) << id;
+  }
+
+  const auto* bricks = bosses["legoman"]->GetComponentInChildren<LegomanFlip>(true);
+  ASSERT_NE(bricks, nullptr);
+  ASSERT_FALSE(bricks->allBrick.empty());
+  const eng::GameObject* figure = bricks->allBrick.front() ? bricks->allBrick.front()->gameObject()->parent() : nullptr;
+  for (const eng::Ref<LegomanBrick>& brick : bricks->allBrick) {
+    ASSERT_TRUE(brick);
+    EXPECT_EQ(brick->gameObject()->parent(), figure) << brick->gameObject()->name();
+  }
+
+  eng::GameObject* megadog = bosses["megadog"];
+  EXPECT_EQ(triggered.count(megadog), 0u) << "the cell scene starts the Megadog";
+  const auto* battle = megadog->GetComponent<MegadogDialogBattle>();
+  ASSERT_NE(battle, nullptr);
+  EXPECT_EQ(battle->bossCommon.get(), megadog->GetComponent<BossCommon>());
+
+  const auto* fatDog = bosses["fatdog"]->GetComponent<FatDogAction>();
+  ASSERT_TRUE(fatDog->catSceneValya);
+  EXPECT_FALSE(IsUnder(*fatDog->catSceneValya, bosses["fatdog"]));
+  const auto* cell = fatDog->catSceneValya->GetComponent<CatSceneValyaGrill>();
+  ASSERT_NE(cell, nullptr);
+  EXPECT_FALSE(fatDog->catSceneValya->activeSelf()) << "the death shows it";
+  EXPECT_TRUE(cell->trFlip && cell->ownAnimator && cell->animEvents);
+  EXPECT_EQ(cell->nextBoss.get(), battle);
+}
+
+// The clips the story bosses' code waits on: the fat dog's stun ends when its
+// head-fall clip calls StopHeadFall, and the Megadog's height changes when its
+// move clips call MoveEnd, each as the clip's last event. A boss whose death
+// opens the cell scene or the outro never fires StopActiveAction, which would
+// cut its death step short.
+std::string LastEventOf(const eng::AnimatorController& controller, const std::string& state) {
+  const int index = controller.FindState(state);
+  if (index < 0) return "<no state " + state + ">";
+  const std::vector<eng::ClipEvent>& events = controller.states()[index].clip->events();
+  return events.empty() ? "<none>" : events.back().method;
+}
+
+bool FiresAnywhere(const eng::AnimatorController& controller, const std::string& method) {
+  for (const eng::AnimatorState& state : controller.states())
+    for (const eng::ClipEvent& event : state.clip->events())
+      if (event.method == method) return true;
+  return false;
+}
+
+TEST_P(LevelContentTest, TheStoryBossesClipsEndWithTheEventsTheirCodeWaitsOn) {
+  ForEach([&](eng::GameObject& o) {
+    const eng::Animator* animator = nullptr;
+    if (auto* fatDog = o.GetComponent<FatDogAction>()) {
+      animator = fatDog->animatorFlip.get();
+      ASSERT_TRUE(animator && animator->controller()) << o.name();
+      EXPECT_EQ(LastEventOf(*animator->controller(), "head_fall"), "StopHeadFall") << o.name();
+    } else if (auto* megadog = o.GetComponent<MegadogAction>()) {
+      animator = megadog->animatorFlip.get();
+      ASSERT_TRUE(animator && animator->controller()) << o.name();
+      for (const char* move : {"move_up", "move_down"})
+        EXPECT_EQ(LastEventOf(*animator->controller(), move), "MoveEnd") << o.name() << " " << move;
+    } else {
+      return;
+    }
+    EXPECT_FALSE(FiresAnywhere(*animator->controller(), "StopActiveAction")) << o.name();
+  });
+}
+
 // --- Cut scenes ---------------------------------------------------------------
 
 // A cut scene goes on to its next step only when the clip it started calls
