@@ -1,4 +1,6 @@
-// Plays the shipped small_island scene headless around the big key. With ufo
+// Plays the shipped small_island scene headless through its story pieces.
+// The first meeting with the Megadog plays once: a restart that passes its
+// trigger again shows nothing. With ufo
 // won, the big key's story box stands in block A: the hero walks into it, the
 // reward saves the getBigKey flag and the box's spawn and leaves for the map,
 // and the next visit makes no box; without ufo won there is no box at all.
@@ -24,7 +26,7 @@ using MainConsts::LevelNames;
 using MainConsts::PlotData;
 using scenario_test::SmallIslandScenarioTest;
 
-class SmallIslandBigKeyTest : public SmallIslandScenarioTest {
+class SmallIslandStoryTest : public SmallIslandScenarioTest {
  protected:
   static ModelSlots* Slots() { return Service<ModelSlots>(); }
   // The big key's box as the level made it, or null.
@@ -50,13 +52,30 @@ class SmallIslandBigKeyTest : public SmallIslandScenarioTest {
   }
 };
 
-TEST_F(SmallIslandBigKeyTest, NoBoxBeforeUfoIsWon) {
+TEST_F(SmallIslandStoryTest, TheFirstMeetingWithTheMegadogPlaysOnce) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel("small_island"));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoBlockB());  // the meeting plays on the way
+  Release("Right");
+  EXPECT_EQ(Manager()->GetCheckpoint(), "obj_checkpoint_b");
+  level->RestartLevel();
+  ASSERT_TRUE(FinishSwitch());
+  ASSERT_TRUE(level && camera);
+  for (int i = 0; i < 30; ++i) Frame();
+  Press("Right");
+  ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= 7.4f; }, 600)) << HeroAt().x;
+  Release("Right");
+  EXPECT_EQ(eng::Find("cat_scene_first_mega"), nullptr) << "its spawn is taken";
+  EXPECT_FALSE(SpeakerShown());
+  EXPECT_EQ(LevelWarnings(), std::vector<std::string>{});
+}
+
+TEST_F(SmallIslandStoryTest, NoBoxBeforeUfoIsWon) {
   ASSERT_NO_FATAL_FAILURE(StartLevel("small_island"));
   EXPECT_EQ(BigKeyBox(), nullptr);
   EXPECT_EQ(LevelWarnings(), std::vector<std::string>{});
 }
 
-TEST_F(SmallIslandBigKeyTest, TheBoxShowsOnceUfoIsWonAndIsTakenOnce) {
+TEST_F(SmallIslandStoryTest, TheBoxShowsOnceUfoIsWonAndIsTakenOnce) {
   ASSERT_NO_FATAL_FAILURE(StartLevel("small_island"));
   ASSERT_NO_FATAL_FAILURE(ReloadWithUfoWon());
   eng::Ref<eng::GameObject> box(BigKeyBox());
@@ -76,7 +95,7 @@ TEST_F(SmallIslandBigKeyTest, TheBoxShowsOnceUfoIsWonAndIsTakenOnce) {
   EXPECT_EQ(LevelWarnings(), std::vector<std::string>{});
 }
 
-TEST_F(SmallIslandBigKeyTest, WithoutTheKeyTheConsoleShowsItsPopupWhileTouched) {
+TEST_F(SmallIslandStoryTest, WithoutTheKeyTheConsoleShowsItsPopupWhileTouched) {
   ASSERT_NO_FATAL_FAILURE(StartLevel("small_island"));
   EXPECT_EQ(ConsolePopup(), nullptr);
   Press("Right");
@@ -87,7 +106,7 @@ TEST_F(SmallIslandBigKeyTest, WithoutTheKeyTheConsoleShowsItsPopupWhileTouched) 
   EXPECT_EQ(LevelWarnings(), std::vector<std::string>{});
 }
 
-TEST_F(SmallIslandBigKeyTest, WithTheKeyTheConsolePlaysTheKeysSceneAndLeavesForTheMap) {
+TEST_F(SmallIslandStoryTest, WithTheKeyTheConsolePlaysTheKeysSceneAndLeavesForTheMap) {
   ASSERT_NO_FATAL_FAILURE(StartLevel("small_island"));
   Slots()->SetPlotDone(PlotData::getBigKey);
   ASSERT_TRUE(Slots()->Save());
