@@ -1,5 +1,6 @@
 // Plays the shipped big_island scene headless, started directly, with the
-// virtual buttons scripted from the test. For each refight: from the
+// virtual buttons scripted from the test. On the way to the first refight
+// the toad escapes in a cut scene. For each refight: from the
 // checkpoint before it the hero walks into the boss's arena, the boss
 // appears, its refight lines type over the boss theme and two "Jump" presses
 // start it; the way back has shut. The hero shoots it down (its life lowered
@@ -7,7 +8,8 @@
 // way on opens, one way, to the checkpoint behind the arena. A restart there
 // starts behind the arena: the camera stays in the rest block, the hero
 // cannot walk back into the arena and the boss never shows or talks again.
-// Behind the last arena the level end leads back to the map.
+// Behind the last refight Legoman waits; from the checkpoint before the fat
+// dog the story plays through to the outro.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -63,6 +65,10 @@ class BigIslandScenarioTest : public scenario_test::BossLevelScenarioTest {
   // boss's first spot: the boss appears and talks.
   void WalkIntoTheFight(const RefightCase& c) {
     Press("Right");
+    // From the level's beginning the walk passes the toad's escape first.
+    if (eng::Find("scene_fix_toad_escape")) {
+      ASSERT_NO_FATAL_FAILURE(WatchCutScene("cat_scene_toad_escape"));
+    }
     ASSERT_TRUE(FramesUntil([&] { return camera->isGateScrolling(); }, 900)) << HeroAt().x;
     ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
     ASSERT_TRUE(FramesUntil([&] { return eng::Find(c.boss) != nullptr; }, 600)) << HeroAt().x;
@@ -192,17 +198,58 @@ TEST_F(BigIslandScenarioTest, ARestartBehindTheWonArenaNeverGoesBackIntoTheFight
   EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
 }
 
-TEST_F(BigIslandScenarioTest, BehindTheLastArenaTheLevelEndLeadsToTheMap) {
+TEST_F(BigIslandScenarioTest, BehindTheLastRefightLegomanWaits) {
   RestartAt("obj_checkpoint_after_whitecat");
   EXPECT_EQ(level->Parts().checkpoints.currentViewBlock.get(), eng::Find("view_block_i"));
-  ASSERT_NE(eng::Find("obj_level_end"), nullptr);
+  EXPECT_EQ(eng::Find("obj_level_end"), nullptr) << "the way out is the final boss's death";
   Press("Right");
-  ASSERT_TRUE(FramesUntil([this] { return Manager()->IsSwitching(); }, 600)) << HeroAt().x;
+  ASSERT_TRUE(FramesUntil([] { return eng::Find("boss_legoman") != nullptr; }, 900)) << HeroAt().x;
   Release("Right");
-  EXPECT_EQ(Manager()->GetNextScene(), MainConsts::LevelNames::map);
-  EXPECT_EQ(Manager()->GetCheckpoint(), "") << "the next visit starts at the beginning";
-  ASSERT_TRUE(FinishSwitch());
-  EXPECT_EQ(eng::GetActiveScene()->name(), "map");
+  Frame();
+  ASSERT_TRUE(Speaker() && Speaker()->IsShown());
+  EXPECT_EQ(Speaker()->textID, "legoman_battle");
+  EXPECT_EQ(ThemeClip(), "theme_boss");
+}
+
+// From the checkpoint before the fat dog: its fight, the cell scene with its
+// dialogs, the hero's turn into its grix form, the Megadog's fight and, 7 s
+// after the Megadog's death, the outro.
+TEST_F(BigIslandScenarioTest, TheFatDogTheCellTheGrixFormTheMegadogAndTheOutro) {
+  RestartAt("obj_checkpoint_after_legoman");
+  Press("Right");
+  ASSERT_TRUE(FramesUntil([] { return eng::Find("boss_fatdog") != nullptr; }, 900)) << HeroAt().x;
+  Release("Right");
+  Frame();
+  ASSERT_TRUE(Speaker() && Speaker()->IsShown());
+  EXPECT_EQ(Speaker()->textID, "fatdog_battle");
+  for (int i = 0; i < 20 && SpeakerShown(); ++i) Hold("Jump", 1);
+  auto* fatDog = eng::Find("boss_fatdog")->GetComponent<EnemyActionCommon>();
+  ASSERT_NE(fatDog, nullptr);
+  fatDog->currentLifeCount = 1;
+  ASSERT_TRUE(FireUntil([&] { return fatDog->isDead; }, 1800)) << "life left " << fatDog->currentLifeCount;
+
+  // Its death opens the cell scene; its end hands the fight to the grix form.
+  ASSERT_NO_FATAL_FAILURE(WatchCutScene("cell_scene", 1800));
+  ASSERT_NE(level->GetActivePlayer(), nullptr);
+  EXPECT_EQ(level->GetActivePlayer()->name().rfind(ObjectNames::kGrixHeroMark, 0), 0u) << level->GetActivePlayer()->name();
+  for (int i = 0; i < 20 && SpeakerShown(); ++i) Hold("Jump", 1);
+
+  eng::GameObject* megadog = eng::Find("boss_megadog");
+  ASSERT_NE(megadog, nullptr);
+  auto* enemy = megadog->GetComponent<EnemyActionCommon>();
+  enemy->currentLifeCount = 1;
+  // It stands high at times: the grix form jumps as it fires.
+  Press("Fire");
+  for (int i = 0; i < 60 && !enemy->isDead; ++i) {
+    Hold("Jump", 1);
+    FramesUntil([&] { return enemy->isDead; }, 40);
+  }
+  Release("Fire");
+  ASSERT_TRUE(enemy->isDead) << "life left " << enemy->currentLifeCount;
+  int frames = 0;
+  ASSERT_TRUE(FramesUntil([&] { return ++frames, Manager()->IsSwitching(); }, 8 * 60)) << "no outro";
+  EXPECT_GE(frames, 7 * 60 - 5) << "the outro waits 7 s";
+  EXPECT_EQ(Manager()->GetNextScene(), MainConsts::LevelNames::outro);
 }
 
 }  // namespace

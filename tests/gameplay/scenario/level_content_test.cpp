@@ -9,7 +9,8 @@
 // border and shows an encounter on a boss, and every encounter is shown by
 // one trigger. The moving and breaking pieces keep the limits their code
 // relies on: movers, carriers, trolleys and their zones, rides, portals and
-// breakable walls. Counts that belong to one level's layout are that level's.
+// breakable walls. Cut scenes hear the end of every clip their animation
+// plays. Counts that belong to one level's layout are that level's.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -26,6 +27,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/core/scene_loader.h"
 #include "engine/engine.h"
 #include "engine/physics/collider2d.h"
@@ -35,6 +39,13 @@
 #include "gameplay/bosses/boss_toad_action.h"
 #include "gameplay/bosses/boss_toad_flip_move.h"
 #include "gameplay/bosses/cowduck_action.h"
+#include "gameplay/bosses/fat_dog_action.h"
+#include "gameplay/bosses/fat_dog_flip.h"
+#include "gameplay/bosses/legoman_action.h"
+#include "gameplay/bosses/legoman_brick.h"
+#include "gameplay/bosses/legoman_flip.h"
+#include "gameplay/bosses/megadog_action.h"
+#include "gameplay/bosses/megadog_flip.h"
 #include "gameplay/bosses/cowduck_flip_move.h"
 #include "gameplay/bosses/old_duck_action.h"
 #include "gameplay/bosses/old_duck_flip_move.h"
@@ -51,6 +62,8 @@
 #include "gameplay/core/spawn_object.h"
 #include "gameplay/encounters/boss_encounter.h"
 #include "gameplay/encounters/camera_fix_boss.h"
+#include "gameplay/encounters/cat_scene_valya_grill.h"
+#include "gameplay/encounters/megadog_dialog_battle.h"
 #include "gameplay/encounters/dialog_encounters.h"
 #include "gameplay/enemies/boss_common.h"
 #include "gameplay/enemies/enemy_acceleration.h"
@@ -68,6 +81,7 @@
 #include "gameplay/platforms/platform_translate.h"
 #include "gameplay/platforms/space_slider.h"
 #include "gameplay/projectiles/bullet_manager.h"
+#include "gameplay/scenery/animation_events.h"
 #include "services/common/object_names.h"
 #include "support/engine_fixture.h"
 
@@ -261,7 +275,7 @@ TEST_P(LevelContentTest, SpawnIdsAreUniqueAndAnchorsLieUnderTheLevelRoot) {
 }
 
 TEST_P(LevelContentTest, CoinsAndLifeUpItemsAreSpawnsAndBoxesGiveSomething) {
-  int plotBoxes = 0, levelEnds = 0, bossBoxes = 0;
+  int plotBoxes = 0, levelEnds = 0, bossBoxes = 0, bigKeyBoxes = 0;
   ForEach([&](eng::GameObject& o) {
     // A pre-placed coin or life-up item would come back on every visit.
     if (o.tag() == "coin" || o.tag() == "life_up") {
@@ -280,13 +294,26 @@ TEST_P(LevelContentTest, CoinsAndLifeUpItemsAreSpawnsAndBoxesGiveSomething) {
           << o.name();
     }
     if (auto* end = o.GetComponent<SpawnLevelEnd>()) {
-      ++levelEnds;
       ASSERT_NE(end->sampleSpawnObj.get(), nullptr);
-      EXPECT_EQ(end->sampleSpawnObj->tag(), "level_end");
+      const eng::GameObject& item = *end->sampleSpawnObj;
+      if (item.tag() != "plot_box") {
+        ++levelEnds;
+        EXPECT_EQ(item.tag(), "level_end");
+        return;
+      }
+      // A story box that shows once a level is won is taken once: the spawn
+      // above it records the taking, else it would come back on every visit.
+      EXPECT_NE(o.GetComponentInParent<SpawnObject>(), nullptr) << o.name();
+      const auto* plot = item.GetComponent<PlotItemBox>();
+      ASSERT_NE(plot, nullptr) << o.name();
+      if (plot->plotItemType == MainConsts::PlotData::getBigKey && end->level == MainConsts::LevelNames::ufo &&
+          plot->levelName == MainConsts::LevelNames::none && plot->idIconItem == "big_key")
+        ++bigKeyBoxes;
     }
   });
   if (IsSmallIsland()) {
     EXPECT_EQ(plotBoxes, 1);
+    EXPECT_EQ(bigKeyBoxes, 1) << "the big key, shown once ufo is won";
   }
   // A level that can be won shows its way out once won; the smallest levels
   // have no reward yet.
@@ -339,7 +366,16 @@ const BossCommon* BossOn(const eng::GameObject& o, int& fills) {
   if (auto* b = o.GetComponent<CowduckAction>()) return fills = 2, b;
   if (auto* b = o.GetComponent<OldDuckAction>()) return fills = 3, b;
   if (auto* b = o.GetComponent<WhiteCatAction>()) return fills = 3, b;
+  if (auto* b = o.GetComponent<LegomanAction>()) return fills = 1, b;
+  if (auto* b = o.GetComponent<FatDogAction>()) return fills = 4, b;
+  if (auto* b = o.GetComponent<MegadogAction>()) return fills = 8, b;
   return nullptr;
+}
+
+// The fat dog and the Megadog end the level: the fat dog's death opens the
+// cell scene and the Megadog's the outro, so neither has a way on.
+bool EndsTheLevel(const eng::GameObject& o) {
+  return o.GetComponent<FatDogAction>() || o.GetComponent<MegadogAction>();
 }
 
 TEST_P(LevelContentTest, BossesAreSavedHiddenUnderTheirSpawnWithRunnableLists) {
@@ -370,7 +406,8 @@ TEST_P(LevelContentTest, BossesAreSavedHiddenUnderTheirSpawnWithRunnableLists) {
     // life would draw its fill past the back.
     EXPECT_LE(enemy->currentLifeCount, longestBossBar) << o.name() << ": longer than the HUD's boss bar";
     EXPECT_TRUE(enemy->hitEffectSample && enemy->failEffectSample) << o.name();
-    EXPECT_TRUE(enemy->objGateInactive && enemy->objGateActive) << o.name();
+    EXPECT_TRUE(enemy->objGateInactive || o.GetComponent<MegadogAction>()) << o.name() << ": the way back shuts";
+    EXPECT_EQ(enemy->objGateActive.get() != nullptr, !EndsTheLevel(o)) << o.name() << ": a way on, unless it ends the level";
     if (enemy->objGateActive) {
       EXPECT_FALSE(enemy->objGateActive->activeSelf()) << o.name() << ": the way on opens at the death";
     }
@@ -409,6 +446,12 @@ Span SpanOf(const eng::GameObject& rect) {
   return {x - half, x + half};
 }
 
+// Whether o is one of the four bosses fought again in big_island.
+bool IsRefightBoss(const eng::GameObject& o) {
+  return o.GetComponent<BossToadAction>() || o.GetComponent<CowduckAction>() || o.GetComponent<OldDuckAction>() ||
+         o.GetComponent<WhiteCatAction>();
+}
+
 // Whether o carries the refight encounter of its boss class.
 bool HasItsRefight(const eng::GameObject& o) {
   if (o.GetComponent<BossToadAction>()) return o.GetComponent<ToadDialogRefight>() != nullptr;
@@ -427,7 +470,7 @@ TEST_P(LevelContentTest, ARefightIsFoughtInItsOwnBlockAndLeftOneWayToACheckpoint
   });
   ForEach([&](eng::GameObject& o) {
     auto* enemy = o.GetComponent<EnemyActionCommon>();
-    if (!enemy || !o.GetComponent<BossCommon>()) return;
+    if (!enemy || !IsRefightBoss(o)) return;
     icons[o.transform().position().x] = enemy->bossIcon;
     EXPECT_TRUE(HasItsRefight(o)) << o.name();
     const CameraFixBoss* fix = triggers[&o];
@@ -507,6 +550,9 @@ TEST_P(LevelContentTest, EveryRelayHasItsController) {
     ExpectController<CowduckFlipMove>(o, relays);
     ExpectController<OldDuckFlipMove>(o, relays);
     ExpectController<WhiteCatFlipMove>(o, relays);
+    ExpectController<LegomanFlip>(o, relays);
+    ExpectController<FatDogFlip>(o, relays);
+    ExpectController<MegadogFlip>(o, relays);
     bosses += o.GetComponent<BossCommon>() ? 1 : 0;
   });
   EXPECT_EQ(relays, bosses) << "one flip relay a boss";
@@ -836,6 +882,182 @@ TEST_P(LevelContentTest, WallsShowTheirTurnedShotsAndHurryZonesWatchTheirRider) 
     EXPECT_TRUE(IsUnder(*zone->enemyActionCommon->gameObject(), zone->platformData->objActive.get()))
         << o.name() << ": its enemy does not ride its mover";
   });
+}
+
+// The cell scene turns the hero into its grix form by hero index 5: the four
+// forms, then the ride, then grix. The level of the final fight holds it there.
+TEST_P(LevelContentTest, TheFinalFightsLevelHoldsTheGrixFormAtHeroIndexFive) {
+  if (GetParam() != "big_island") return;  // no final fight
+  const auto* level = Named(ObjectNames::kLevelCommon)->GetComponent<LevelController>();
+  ASSERT_NE(level, nullptr);
+  std::vector<std::string> heroes;
+  for (const auto* list : {&level->objAllPlayerSamples, &level->objExtraPlayerSamples})
+    for (const eng::Ref<eng::GameObject>& sample : *list) heroes.push_back(sample ? sample->name() : "");
+  ASSERT_GT(heroes.size(), 5u);
+  EXPECT_EQ(heroes[5], ObjectNames::kGrixHeroMark);
+}
+
+// The story's last fights in big_island: Legoman, the fat dog and the
+// Megadog by their ids, each saved facing right; Legoman's bricks are
+// siblings its relay lists (equal sorting orders draw in sibling order); the
+// fat dog's cell scene lies outside its body (its death disables all under
+// it) and leads to the Megadog, which has no trigger of its own: the scene
+// starts it, and its encounter knows its boss.
+TEST_P(LevelContentTest, TheStoryBossesAndTheCellSceneAreWiredForTheEnding) {
+  if (GetParam() != "big_island") return;
+  std::map<std::string, eng::GameObject*> bosses;
+  std::set<const eng::GameObject*> triggered;
+  ForEach([&](eng::GameObject& o) {
+    if (auto* fix = o.GetComponent<CameraFixBoss>()) triggered.insert(fix->objBoss.get());
+    auto* enemy = o.GetComponent<EnemyActionCommon>();
+    if (enemy && (o.GetComponent<LegomanAction>() || o.GetComponent<FatDogAction>() || o.GetComponent<MegadogAction>()))
+      bosses[enemy->bossIcon] = &o;
+  });
+  ASSERT_EQ(bosses.size(), 3u);
+  for (const char* id : {"legoman", "fatdog", "megadog"}) {
+    ASSERT_TRUE(bosses.count(id)) << id;
+    // The arena templates give each boss its "obj_flip" as trFlip.
+    const eng::GameObject* flip = bosses[id]->transform().Find("obj_flip");
+    ASSERT_NE(flip, nullptr) << id;
+    EXPECT_FLOAT_EQ(flip->transform().localScale().x, 1) << id;
+  }
+
+  const auto* bricks = bosses["legoman"]->GetComponentInChildren<LegomanFlip>(true);
+  ASSERT_NE(bricks, nullptr);
+  ASSERT_FALSE(bricks->allBrick.empty());
+  const eng::GameObject* figure = bricks->allBrick.front() ? bricks->allBrick.front()->gameObject()->parent() : nullptr;
+  for (const eng::Ref<LegomanBrick>& brick : bricks->allBrick) {
+    ASSERT_TRUE(brick);
+    EXPECT_EQ(brick->gameObject()->parent(), figure) << brick->gameObject()->name();
+  }
+
+  eng::GameObject* megadog = bosses["megadog"];
+  EXPECT_EQ(triggered.count(megadog), 0u) << "the cell scene starts the Megadog";
+  const auto* battle = megadog->GetComponent<MegadogDialogBattle>();
+  ASSERT_NE(battle, nullptr);
+  EXPECT_EQ(battle->bossCommon.get(), megadog->GetComponent<BossCommon>());
+
+  const auto* fatDog = bosses["fatdog"]->GetComponent<FatDogAction>();
+  ASSERT_TRUE(fatDog->catSceneValya);
+  EXPECT_FALSE(IsUnder(*fatDog->catSceneValya, bosses["fatdog"]));
+  const auto* cell = fatDog->catSceneValya->GetComponent<CatSceneValyaGrill>();
+  ASSERT_NE(cell, nullptr);
+  EXPECT_FALSE(fatDog->catSceneValya->activeSelf()) << "the death shows it";
+  EXPECT_TRUE(cell->trFlip && cell->ownAnimator && cell->animEvents);
+  EXPECT_EQ(cell->nextBoss.get(), battle);
+}
+
+// The clips the story bosses' code waits on: the fat dog's stun ends when its
+// head-fall clip calls StopHeadFall, and the Megadog's height changes when its
+// move clips call MoveEnd, each as the clip's last event. A boss whose death
+// opens the cell scene or the outro never fires StopActiveAction, which would
+// cut its death step short.
+std::string LastEventOf(const eng::AnimatorController& controller, const std::string& state) {
+  const int index = controller.FindState(state);
+  if (index < 0) return "<no state " + state + ">";
+  const std::vector<eng::ClipEvent>& events = controller.states()[index].clip->events();
+  return events.empty() ? "<none>" : events.back().method;
+}
+
+bool FiresAnywhere(const eng::AnimatorController& controller, const std::string& method) {
+  for (const eng::AnimatorState& state : controller.states())
+    for (const eng::ClipEvent& event : state.clip->events())
+      if (event.method == method) return true;
+  return false;
+}
+
+TEST_P(LevelContentTest, TheStoryBossesClipsEndWithTheEventsTheirCodeWaitsOn) {
+  ForEach([&](eng::GameObject& o) {
+    const eng::Animator* animator = nullptr;
+    if (auto* fatDog = o.GetComponent<FatDogAction>()) {
+      animator = fatDog->animatorFlip.get();
+      ASSERT_TRUE(animator && animator->controller()) << o.name();
+      EXPECT_EQ(LastEventOf(*animator->controller(), "head_fall"), "StopHeadFall") << o.name();
+    } else if (auto* megadog = o.GetComponent<MegadogAction>()) {
+      animator = megadog->animatorFlip.get();
+      ASSERT_TRUE(animator && animator->controller()) << o.name();
+      for (const char* move : {"move_up", "move_down"})
+        EXPECT_EQ(LastEventOf(*animator->controller(), move), "MoveEnd") << o.name() << " " << move;
+    } else {
+      return;
+    }
+    EXPECT_FALSE(FiresAnywhere(*animator->controller(), "StopActiveAction")) << o.name();
+  });
+}
+
+// --- Cut scenes ---------------------------------------------------------------
+
+// A cut scene goes on to its next step only when the clip it started calls
+// AnimEnd, at the clip's last moment, on the relay beside the animator; a clip
+// that ends without it leaves the cover up and the input blocked for good.
+bool ClipEndsWithAnimEnd(const eng::AnimationClip& clip) {
+  const std::vector<eng::ClipEvent>& events = clip.events();
+  return !events.empty() && events.back().method == "AnimEnd" && events.back().time >= clip.length() - 1e-4f;
+}
+
+// The states of a controller that play a clip which does not end with AnimEnd.
+std::vector<std::string> StatesWithoutAnimEnd(const eng::AnimatorController& controller) {
+  std::vector<std::string> names;
+  for (const eng::AnimatorState& state : controller.states())
+    if (state.clip != eng::AnimationClip::Empty() && !ClipEndsWithAnimEnd(*state.clip)) names.push_back(state.name);
+  return names;
+}
+
+TEST_P(LevelContentTest, EveryCutSceneClipEndsWithAnimEnd) {
+  ForEach([&](eng::GameObject& o) {
+    if (!o.GetComponent<AnimationEvents>()) return;
+    const eng::Animator* animator = o.GetComponent<eng::Animator>();
+    ASSERT_TRUE(animator && animator->controller()) << o.name() << ": clip events reach only the relay's own object";
+    EXPECT_EQ(StatesWithoutAnimEnd(*animator->controller()), std::vector<std::string>{})
+        << o.name() << " (" << animator->controller()->name() << ")";
+  });
+}
+
+// The cut-scene animations and the triggers their scenes set, in the order the
+// scenes set them: each trigger has to move the animator on from where the
+// previous one left it, into a clip that reports its end.
+struct CutSceneAnimationCase {
+  const char* controller;
+  std::vector<std::string> triggers;
+};
+
+const CutSceneAnimationCase kCutSceneAnimationCases[] = {
+    {"cat_scene_first_mega", {"anim_1", "anim_2"}},
+    {"cat_scene_toad_escape", {"anim_1", "anim_2"}},
+    {"cat_scene_use_big_key", {"anim_1"}},
+    {"cat_scene_valya_grill", {"begin", "hit", "grix"}},
+};
+
+// The state a trigger sends the animator to from `from`, or -1.
+int StateAfterTrigger(const eng::AnimatorController& controller, int from, const std::string& trigger) {
+  const int parameter = controller.FindParameter(trigger);
+  if (parameter < 0 || controller.parameters()[parameter].type != eng::AnimatorParameterType::Trigger) return -1;
+  for (const eng::AnimatorTransition& t : controller.transitions()) {
+    if (t.from != from && t.from != eng::AnimatorController::kAnyState) continue;
+    if (t.from == eng::AnimatorController::kAnyState && t.to == from && !t.toSelf) continue;
+    for (const eng::AnimatorCondition& c : t.conditions)
+      if (c.parameter == parameter && c.mode == eng::AnimatorCondition::Mode::IsSet) return t.to;
+  }
+  return -1;
+}
+
+class CutSceneAnimationTest : public eng::test::EngineTest {};
+
+TEST_F(CutSceneAnimationTest, EachTriggerPlaysAClipThatEndsWithAnimEnd) {
+  for (const CutSceneAnimationCase& c : kCutSceneAnimationCases) {
+    SCOPED_TRACE(c.controller);
+    const std::shared_ptr<eng::AnimatorController> controller = eng::AnimatorController::Load(c.controller);
+    ASSERT_TRUE(controller);
+    EXPECT_EQ(StatesWithoutAnimEnd(*controller), std::vector<std::string>{});
+    int state = controller->defaultState();
+    for (const std::string& trigger : c.triggers) {
+      const int next = StateAfterTrigger(*controller, state, trigger);
+      ASSERT_GE(next, 0) << "\"" << trigger << "\" does not move the animator on from "
+                         << controller->states()[state].name;
+      EXPECT_NE(controller->states()[next].clip, eng::AnimationClip::Empty()) << trigger;
+      state = next;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelContentTest, ::testing::ValuesIn(LevelScenes()),

@@ -90,6 +90,8 @@ TEST_F(SmallIslandDialogsTest, PauseResumeChooseTheArrowFormAndAskForTheLastChec
   const float before = HeroX();
   Press("Right");
   Frames(40);
+  // A little further on, the first meeting with the Megadog plays.
+  ASSERT_NO_FATAL_FAILURE(WatchCutScene("cat_scene_first_mega"));
   Release("Right");
   EXPECT_GT(HeroX(), before + 0.3f);
 

@@ -12,6 +12,7 @@
 #include "gameplay/player/player_controller.h"
 #include "services/common/object_names.h"
 #include "support/game_driver.h"
+#include "ui/dialogs/dlg_character.h"
 
 namespace scenario_test {
 
@@ -38,11 +39,32 @@ class SmallIslandScenarioTest : public game_test::GameDriverTest {
     Frame();
     return ok;
   }
-  // Holds Right from the start until the gate into block B has scrolled.
+  // Holds Right from the start until the gate into block B has scrolled and
+  // the first meeting with the Megadog, a little further on, has played.
   void WalkIntoBlockB() {
     Press("Right");
     ASSERT_TRUE(FramesUntil([&] { return camera->isGateScrolling(); }, 600)) << HeroAt().x;
     ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
+    ASSERT_NO_FATAL_FAILURE(WatchCutScene("cat_scene_first_mega"));
+  }
+  // Waits for the in-level cut scene of that name to start (its trigger
+  // shows its object) and plays it through: "Jump" passes each line of its
+  // speaker dialog, and it ends when its object hides again. Buttons held
+  // before stay held.
+  void WatchCutScene(const char* name, int maxFrames = 900) {
+    eng::GameObject* scene = nullptr;
+    ASSERT_TRUE(FramesUntil([&] { return (scene = eng::Find(name)) != nullptr; }, maxFrames)) << HeroAt().x;
+    eng::Ref<eng::GameObject> shown(scene);
+    for (int i = 0; i < maxFrames && shown && shown->activeInHierarchy(); ++i) {
+      if (SpeakerShown()) Hold("Jump", 1);
+      else Frame();
+    }
+    ASSERT_FALSE(shown && shown->activeInHierarchy()) << name << " did not end";
+  }
+  static bool SpeakerShown() {
+    eng::GameObject* o = eng::Find(ObjectNames::kDlgCharacter);
+    auto* speaker = o ? o->GetComponent<DlgCharacter>() : nullptr;
+    return speaker && speaker->IsShown();
   }
   // Frames until a jump has passed its top and the hero stands again (rising
   // through a one-way platform touches the ground sensor too).

@@ -74,6 +74,8 @@ TEST_F(SmallIslandProgressTest, ACoinTheCheckpointADeathTheStoryBoxAndTheMap) {
   eng::Ref<eng::GameObject> popup(eng::Find("spr_popup"));
   ASSERT_TRUE(popup);
   EXPECT_TRUE(FramesUntil([&] { return !popup->activeSelf(); }, 90));
+  // A little further on, the first meeting with the Megadog plays.
+  ASSERT_NO_FATAL_FAILURE(WatchCutScene("cat_scene_first_mega"));
 
   // On to the pit before block B's right wall: the fall ends in the die zone.
   ASSERT_TRUE(FramesUntil([&] { return level->isPlayerDead; }, 900)) << HeroAt().x;

@@ -78,8 +78,10 @@ TEST_F(SmallIslandScenarioTest, WalkJumpPassTheGateHangAndDrop) {
   // The pushed hero ends inside the new view, clear of its left border.
   EXPECT_GT(HeroAt().x - kHeroHalfWidth, camera->transform().position().x - camera->halfWidth() + 0.1f);
 
-  // Still holding Right, the hero walks on inside block B to below the hook.
+  // Still holding Right, the hero walks on inside block B, past the first
+  // meeting with the Megadog, to below the hook.
   const float afterGate = HeroAt().x;
+  ASSERT_NO_FATAL_FAILURE(WatchCutScene("cat_scene_first_mega"));
   ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= 6.45f; }, 300)) << HeroAt().x;
   EXPECT_GT(HeroAt().x, afterGate + 2.5f);
   Release("Right");
