@@ -418,10 +418,15 @@ TEST_P(LevelContentTest, BossesAreSavedHiddenUnderTheirSpawnWithRunnableLists) {
     ASSERT_NE(o.parent(), nullptr);
     const eng::GameObject* holder = o.parent();
     auto* spawn = holder->GetComponent<SpawnObject>();
-    ASSERT_NE(spawn, nullptr) << o.name() << " is not the item of a spawn anchor";
-    EXPECT_TRUE(spawn->isActiveMode) << o.name();
-    EXPECT_EQ(spawn->sampleSpawnObj.get(), &o) << o.name();
-    bossSpawns.insert(spawn->GetFullName());
+    if (o.GetComponent<MegadogAction>()) {
+      // Only the cell scene shows the final boss: a spawn would show it as the level starts.
+      EXPECT_EQ(spawn, nullptr) << o.name() << " must not be shown by a spawn";
+    } else {
+      ASSERT_NE(spawn, nullptr) << o.name() << " is not the item of a spawn anchor";
+      EXPECT_TRUE(spawn->isActiveMode) << o.name();
+      EXPECT_EQ(spawn->sampleSpawnObj.get(), &o) << o.name();
+      bossSpawns.insert(spawn->GetFullName());
+    }
     ASSERT_NE(holder->parent(), nullptr);
     EXPECT_NEAR(std::fabs(holder->parent()->transform().lossyScale().x), 0.01f, 1e-6f) << o.name() << "'s arena";
   });
