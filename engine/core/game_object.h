@@ -45,6 +45,12 @@ class GameObject : public Object {
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
   GameObject* parent() const { return parent_; }
+  // True when ancestor is this object or one of its parents (false for null).
+  bool IsSelfOrBeneath(const GameObject* ancestor) const {
+    for (const GameObject* o = this; o; o = o->parent_)
+      if (o == ancestor) return true;
+    return false;
+  }
   const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
   // The scene whose hierarchy holds this object; null for templates.
   Scene* scene() const;

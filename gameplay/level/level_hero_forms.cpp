@@ -167,30 +167,21 @@ void LevelHeroForms::HookDestroyed(eng::GameObject* hook) {
   ReleasePlayerFrom(hook);
 }
 
-namespace {
-
-bool IsAtOrBeneath(const eng::GameObject* o, const eng::GameObject* ancestor) {
-  for (; o; o = o->parent())
-    if (o == ancestor) return true;
-  return false;
-}
-
-}  // namespace
 
 void LevelHeroForms::ReleasePlayerFrom(eng::GameObject* obj) {
   if (!obj) return;
   for (const auto* list : {&objAllPlayers, &objExtraPlayers})
     for (const auto& hero : *list)
       if (hero) ReleaseOne(hero.get(), obj);
-  if (IsAtOrBeneath(objCurHook.get(), obj)) objCurHook = nullptr;
+  if (objCurHook && objCurHook->IsSelfOrBeneath(obj)) objCurHook = nullptr;
 }
 
 void LevelHeroForms::ReleaseOne(eng::GameObject* hero, eng::GameObject* obj) {
-  if (!IsAtOrBeneath(hero, obj)) return;
+  if (!hero->IsSelfOrBeneath(obj)) return;
   auto* controller = hero->GetComponent<PlayerController>();
   // Letting go hands the current hero back to "50_plane" through SetObjHook.
   if (controller && controller->GetHungState() && hero == objCurrentPlayer.get()) controller->SetHungState(false);
-  if (hero != obj && IsAtOrBeneath(hero, obj)) hero->transform().SetParent(level_.refs.objScene.get(), true);
+  if (hero != obj && hero->IsSelfOrBeneath(obj)) hero->transform().SetParent(level_.refs.objScene.get(), true);
 }
 
 PlayerController* LevelHeroForms::CurrentHero(const char* step) const {

@@ -13,15 +13,6 @@ namespace hazard_test {
 
 ENG_DEFINE_TYPE_INFO(RecordingLevel)
 
-namespace {
-
-bool IsAtOrBeneath(const eng::GameObject* o, const eng::GameObject* ancestor) {
-  for (; o; o = o->parent())
-    if (o == ancestor) return true;
-  return false;
-}
-
-}  // namespace
 
 void RecordingLevel::HookDestroyed(eng::GameObject* hook) {
   calls.push_back("hook:" + (hook ? hook->name() : std::string("null")));
@@ -30,7 +21,7 @@ void RecordingLevel::HookDestroyed(eng::GameObject* hook) {
 
 void RecordingLevel::ReleasePlayerFrom(eng::GameObject* obj) {
   calls.push_back("release:" + (obj ? obj->name() : std::string("null")));
-  if (hero && obj && hero.get() != obj && IsAtOrBeneath(hero.get(), obj))
+  if (hero && obj && hero.get() != obj && hero->IsSelfOrBeneath(obj))
     hero->transform().SetParent(eng::Find(ObjectNames::kLevelRoot), true);
 }
 

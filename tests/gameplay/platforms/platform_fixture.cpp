@@ -13,19 +13,10 @@ namespace platform_test {
 
 ENG_DEFINE_TYPE_INFO(RecordingLevel)
 
-namespace {
-
-bool IsAtOrBeneath(const eng::GameObject* o, const eng::GameObject* ancestor) {
-  for (; o; o = o->parent())
-    if (o == ancestor) return true;
-  return false;
-}
-
-}  // namespace
 
 void RecordingLevel::ReleasePlayerFrom(eng::GameObject* obj) {
   calls.push_back("release:" + (obj ? obj->name() : std::string("null")));
-  if (player && obj && player.get() != obj && IsAtOrBeneath(player.get(), obj))
+  if (player && obj && player.get() != obj && player->IsSelfOrBeneath(obj))
     player->transform().SetParent(eng::Find(ObjectNames::kLevelRoot), true);
 }
 

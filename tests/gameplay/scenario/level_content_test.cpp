@@ -132,11 +132,7 @@ class LevelContentTest : public eng::test::EngineTest, public ::testing::WithPar
     // heroes and the camera's borders come from their own templates).
     return o.GetComponent<eng::BoxCollider2D>() && (o.tag() == "ground_platform" || o.tag() == "hook");
   }
-  static bool IsUnder(const eng::GameObject& o, const eng::GameObject* ancestor) {
-    for (const eng::GameObject* p = &o; p; p = p->parent())
-      if (p == ancestor) return true;
-    return false;
-  }
+  static bool IsUnder(const eng::GameObject& o, const eng::GameObject* ancestor) { return o.IsSelfOrBeneath(ancestor); }
 
   std::vector<std::shared_ptr<eng::GameObject>> roots;
 };
