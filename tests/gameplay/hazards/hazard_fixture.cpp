@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "gameplay/core/element_value.h"
 #include "services/common/object_names.h"
+#include "tests/support/level_objects.h"
 
 namespace hazard_test {
 
@@ -58,21 +59,12 @@ void HazardTest::Seconds(float seconds) {
 }
 
 eng::GameObject* HazardTest::Rect(const std::string& name, float w, float h, float x, float y,
-                                  eng::GameObject* parent) {
-  eng::GameObject* o = eng::CreateObject(name, parent ? parent : plane);
-  o->transform().setPosition({x, y, 0});
-  o->transform().setLocalScale({0.01f, 0.01f, 1});
-  o->AddComponent<eng::RectTransform>()->sizeDelta = {w, h};
-  return o;
+    eng::GameObject* parent) {
+  return level_objects::Rect(name, w, h, x, y, parent ? parent : plane);
 }
 
 eng::GameObject* HazardTest::Body(const std::string& name, const std::string& tag, float x, float y) {
-  eng::GameObject* o = eng::CreateObject(name, plane);
-  o->setTag(tag);
-  o->transform().setPosition({x, y, 0});
-  o->AddComponent<eng::Rigidbody2D>()->setGravityScale(0);
-  o->AddComponent<eng::BoxCollider2D>()->setSize({0.2f, 0.2f});
-  return o;
+  return level_objects::Body(name, tag, x, y, plane);
 }
 
 eng::GameObject* HazardTest::Shot(float x, float y, int count) {

@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "gameplay/camera/camera_controller2.h"
 #include "services/common/object_names.h"
+#include "tests/support/level_objects.h"
 
 namespace platform_test {
 
@@ -37,22 +38,12 @@ void PlatformTest::Steps(int n) {
 }
 
 eng::GameObject* PlatformTest::Rect(const std::string& name, float w, float h, float x, float y,
-                                    eng::GameObject* parent) {
-  eng::GameObject* o = eng::CreateObject(name, parent ? parent : plane);
-  o->transform().setPosition({x, y, 0});
-  o->transform().setLocalScale({0.01f, 0.01f, 1});
-  o->AddComponent<eng::RectTransform>()->sizeDelta = {w, h};
-  return o;
+    eng::GameObject* parent) {
+  return level_objects::Rect(name, w, h, x, y, parent ? parent : plane);
 }
 
 eng::GameObject* PlatformTest::Body(const std::string& name, const std::string& tag, float x, float y) {
-  eng::GameObject* o = eng::CreateObject(name, plane);
-  o->setTag(tag);
-  o->transform().setPosition({x, y, 0});
-  auto* body = o->AddComponent<eng::Rigidbody2D>();
-  body->setGravityScale(0);
-  o->AddComponent<eng::BoxCollider2D>()->setSize({0.2f, 0.2f});
-  return o;
+  return level_objects::Body(name, tag, x, y, plane);
 }
 
 int PlatformTest::Warnings(const std::string& fragment) const {
