@@ -13,7 +13,7 @@ set(layers engine services gameplay ui app)
 # include its own folder and the folders listed before it. A file directly in
 # a layer's root counts as above every folder. A folder missing from its
 # list is itself an error, so a new folder gets its place here.
-set(services_folders common save input audio texts models scenes)
+set(services_folders common platform save input audio texts models scenes screen)
 set(gameplay_folders core camera scenery player projectiles platforms hazards cutscenes enemies bosses encounters level)
 set(ui_folders hud dialogs map cutscenes menu)
 
