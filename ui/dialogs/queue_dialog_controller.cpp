@@ -103,6 +103,26 @@ void QueueDialogController::ShowDlgSettings() {
   AddDlgToStack(dlgSettings->ownDlg.get(), false, true);
 }
 
+void QueueDialogController::ShowDlgAudio() {
+  Has(nullptr, "ShowDlgAudio", "dlg_audio");
+}
+
+void QueueDialogController::ShowDlgLang() {
+  Has(nullptr, "ShowDlgLang", "dlg_lang");
+}
+
+void QueueDialogController::ShowDlgControl() {
+  Has(nullptr, "ShowDlgControl", "dlg_control");
+}
+
+void QueueDialogController::ShowDlgSetupInput(const std::string&) {
+  Has(nullptr, "ShowDlgSetupInput", "dlg_setup_input");
+}
+
+void QueueDialogController::ShowDlgCredits(bool) {
+  Has(nullptr, "ShowDlgCredits", "dlg_credits");
+}
+
 void QueueDialogController::ShowDlgSlots() {
   SlotsDialogLink* slots = dlgSlots.get();
   if (!Has(slots, "ShowDlgSlots", Names::kDlgSlots)) return;

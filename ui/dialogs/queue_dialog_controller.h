@@ -55,6 +55,7 @@ class QueueDialogController : public eng::Component, public DialogStackLink {
     t.method("ShowDlgPause", &T::ShowDlgPause);
     t.method("ShowDlgAbility", &T::ShowDlgAbility);
     t.method("ShowDlgSettings", &T::ShowDlgSettings);
+    t.method("ShowDlgControl", &T::ShowDlgControl);
     t.method("ShowDlgSlots", &T::ShowDlgSlots);
     t.executionOrder(DialogOrder::Stack);
   }
@@ -69,6 +70,19 @@ class QueueDialogController : public eng::Component, public DialogStackLink {
   void ShowDlgPause() override;
   void ShowDlgAbility() override;
   void ShowDlgSettings();
+  void ShowDlgAudio();
+
+  void ShowDlgLang();
+
+  // The controls dialog: only a control placed in a scene opens it.
+  void ShowDlgControl();
+
+  // The rebinding dialog for "keyboard" or "gamepad".
+  void ShowDlgSetupInput(const std::string& type);
+
+  // The credits, closable (dontClose false) or run once; they are not stacked.
+  void ShowDlgCredits(bool dontClose);
+
   // The menu's slot dialog (found in the menu only).
   void ShowDlgSlots();
   // The confirmation: action runs when "int_yes" is chosen, before it closes.
