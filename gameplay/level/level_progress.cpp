@@ -55,10 +55,10 @@ int LevelProgress::TryChangeMaxLifeCount(int delta, bool isLifeUpItem) {
 void LevelProgress::CountLifeUpItem() {
   ++playerLifeUpItemCount;
   if (level_.refs.modelSlots) level_.refs.modelSlots->SetLifeUpItemCount(playerLifeUpItemCount);
-  // TO BE COMPLETED with the achievements: SetLifeUp(playerLifeUpItemCount).
+  if (level_.refs.modelAchievements) level_.refs.modelAchievements->SetLifeUp(playerLifeUpItemCount);
 }
 
-bool LevelProgress::TryChangeCoinsCount(int delta, [[maybe_unused]] bool isHiden) {
+bool LevelProgress::TryChangeCoinsCount(int delta, bool isHiden) {
   int sum = playerCoinCount + delta;
   // A refused change keeps the count as it was.
   if (sum < 0) return false;
@@ -70,7 +70,7 @@ bool LevelProgress::TryChangeCoinsCount(int delta, [[maybe_unused]] bool isHiden
   playerAllCoinCount += delta;
   if (level_.refs.modelSlots) level_.refs.modelSlots->SetCoins(playerCoinCount, playerAllCoinCount);
   if (CoinsView* coins = level_.refs.pnlCoins.get()) coins->SetCount(playerCoinCount);
-  // TO BE COMPLETED with the achievements: SetCoins(playerAllCoinCount, isHiden).
+  if (level_.refs.modelAchievements) level_.refs.modelAchievements->SetCoins(playerAllCoinCount, isHiden);
   return true;
 }
 

@@ -15,9 +15,9 @@
 //  - coins, the maximum and life-up items reach the slot in memory at once;
 //    the file is written by the spawn take that follows the pickup.
 //
-// The form picker's life and energy rows follow every change. To be
-// completed with the achievements: the coin and life-up achievements are
-// marked where they belong.
+// The form picker's life and energy rows follow every change. Every coin
+// change reports the all-time coin total (and whether the coin was a hidden
+// one) to the achievement rules, every life-up item the count of items.
 //
 // A part of the level controller; the parts share its LevelContext.
 #include "gameplay/level/level_refs.h"

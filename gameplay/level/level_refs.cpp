@@ -25,7 +25,7 @@ void LevelRefs::FindServices() {
   globalManager = SceneLookup::ComponentOn<GlobalManager>(Names::kServices, kSelf, "GlobalManager");
   modelAudio = SceneLookup::ComponentOn<ModelAudio>(Names::kServices, kSelf, "ModelAudio");
   modelInput = SceneLookup::ComponentOn<ModelInput>(Names::kServices, kSelf, "ModelInput");
-  // To be completed: ModelAchievements on the services object once it exists.
+  modelAchievements = SceneLookup::ComponentOn<ModelAchievements>(Names::kServices, kSelf, "ModelAchievements");
   queueDlg = SceneLookup::ComponentOn<DialogStackLink>(Names::kDialogStack, kSelf, "QueueDialogController");
 }
 

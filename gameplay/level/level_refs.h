@@ -3,7 +3,7 @@
 // controller's start step and shared by the controller's parts.
 //
 // Services on "global_manager": ModelSlots, GlobalManager, ModelAudio,
-// ModelInput. The camera on "obj_camera", the per-level models on
+// ModelInput, ModelAchievements. The camera on "obj_camera", the per-level models on
 // "model_ability" and "model_lifes", the four HUD panels as the views gameplay
 // owns (hud_views.h), the reward cut scene on "cat_scene_get_abi" and the
 // level root "50_plane". Each one missing is one logged warning and stays null.
@@ -17,6 +17,7 @@
 #include "services/audio/model_audio.h"
 #include "services/input/model_input.h"
 #include "services/models/model_ability.h"
+#include "services/models/model_achievements.h"
 #include "services/models/model_lifes.h"
 #include "services/models/model_slots.h"
 #include "services/scenes/global_manager.h"
@@ -32,6 +33,7 @@ struct LevelRefs {
   eng::Ref<ModelLifes> modelLifes;
   eng::Ref<ModelAudio> modelAudio;
   eng::Ref<GlobalManager> globalManager;
+  eng::Ref<ModelAchievements> modelAchievements;
   // The dialog stack on "queue_controller".
   ViewRef<DialogStackLink> queueDlg;
   ViewRef<LifebarView> pnlPlayerLife;

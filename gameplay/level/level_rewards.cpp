@@ -11,6 +11,8 @@ constexpr const char* kSmallIconEnding = "_small";
 constexpr const char* kAbilityIconPrefix = "ability_";
 // Part of a story box's icon id that makes it complete its level.
 constexpr const char* kCartridgeMark = "cartridge";
+// Part of a story box's icon id that finds the island map.
+constexpr const char* kMapMark = "go_map";
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 }  // namespace
@@ -32,8 +34,9 @@ void LevelRewards::AddAbility(Abilitys form, const std::string& nameBossSpawn, L
     PlayReward(kAbilityIconPrefix + MainConsts::ToString(form) + kSmallIconEnding, std::move(endStep));
     CompleteLevelAchievements(levelName, noDeath);
   }
-  // TO BE COMPLETED with the achievements: without a form, for big_island
-  // and noDeath, SetCompleteLevelNoDead(big_island).
+  // Without a form only the last island's end counts: its no-death run.
+  if (!withForm && levelName == LevelNames::big_island && noDeath)
+    if (ModelAchievements* rules = Achievements()) rules->SetCompleteLevelNoDead(LevelNames::big_island);
 }
 
 void LevelRewards::GetPlotBox(MainConsts::PlotData plotItemType, LevelNames levelName,
@@ -46,12 +49,12 @@ void LevelRewards::GetPlotBox(MainConsts::PlotData plotItemType, LevelNames leve
   StopHero();
   PlayReward(idIconItem + kSmallIconEnding, std::move(endStep));
   if (Contains(idIconItem, kCartridgeMark)) CompleteLevelAchievements(levelName, IsNoDeath());
-  // TO BE COMPLETED with the achievements: an icon id containing "go_map"
-  // gives SetCompleteLevel(small_island).
+  if (Contains(idIconItem, kMapMark))
+    if (ModelAchievements* rules = Achievements()) rules->SetCompleteLevel(LevelNames::small_island);
 }
 
-void LevelRewards::SetBossAchievements([[maybe_unused]] const std::string& idBoss) {
-  // TO BE COMPLETED with the achievements: SetCompleteLevel(idBoss).
+void LevelRewards::SetBossAchievements(const std::string& idBoss) {
+  if (ModelAchievements* rules = Achievements()) rules->SetCompleteLevel(idBoss);
 }
 
 bool LevelRewards::IsNoDeath() const {
@@ -75,8 +78,11 @@ void LevelRewards::PlayReward(const std::string& iconId, std::function<void()> e
   if (endStep) endStep();
 }
 
-void LevelRewards::CompleteLevelAchievements([[maybe_unused]] LevelNames levelName,
-                                             [[maybe_unused]] bool withNoDeath) {
-  // TO BE COMPLETED with the achievements: SetCompleteLevel(levelName), and
-  // with withNoDeath SetCompleteLevelNoDead(levelName).
+void LevelRewards::CompleteLevelAchievements(LevelNames levelName, bool withNoDeath) {
+  ModelAchievements* rules = Achievements();
+  if (!rules) return;
+  rules->SetCompleteLevel(levelName);
+  if (withNoDeath) rules->SetCompleteLevelNoDead(levelName);
 }
+
+ModelAchievements* LevelRewards::Achievements() const { return level_.refs.modelAchievements.get(); }

@@ -19,9 +19,11 @@
 // The no-death test: this load of the level began at its first checkpoint
 // (checkpoints touched since do not matter).
 //
-// To be completed with the dialogs and the achievements: the ability
-// dialog's newly available form and every achievement call are marked where
-// they belong.
+// Achievements: a won level (an ability box with a form, or a story box
+// whose icon id holds "cartridge") reports its level, and its no-death run
+// when that held; a story box whose icon id holds "go_map" reports the small
+// island; an ability box without a form reports only the big island's
+// no-death run. A killed enemy reports its boss id.
 //
 // A part of the level controller; the parts share its LevelContext.
 #include <functional>
@@ -32,6 +34,7 @@
 #include "services/common/main_consts.h"
 
 struct LevelContext;
+class ModelAchievements;
 
 class LevelRewards {
  public:
@@ -54,6 +57,8 @@ class LevelRewards {
   // Hides the hero and plays the reward scene with iconId.
   void PlayReward(const std::string& iconId, std::function<void()> endStep);
   void CompleteLevelAchievements(MainConsts::LevelNames levelName, bool withNoDeath);
+  // The achievement rules, or null when the services have none.
+  ModelAchievements* Achievements() const;
 
   LevelContext& level_;
 };
