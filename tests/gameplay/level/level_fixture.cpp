@@ -18,7 +18,8 @@ std::string LevelText(const std::string& extra, const std::string& planeChildren
       {"type": "ModelInput"},
       {"type": "ModelSlots"},
       {"type": "IconsManager", "asset": "icons"},
-      {"type": "ModelAudio"}]},
+      {"type": "ModelAudio"},
+      {"type": "ModelAchievements"}]},
     {"name": "obj_common", "components": [
       {"type": "LevelDirectStart"},
       {"type": "LevelController",

@@ -1,6 +1,7 @@
 #pragma once
 // A small level built from a scene text for the level controller's tests:
-// a services object (scene manager, save store, input, slots, audio, icons),
+// a services object (scene manager, save store, input, slots, audio, icons,
+// achievement rules),
 // the per-level models, the HUD panels, "50_plane", a floor, two checkpoints
 // and the shipped hero templates, played by the shared game driver.
 // Extra objects can be added to the scene text; the camera is left out, so
