@@ -88,6 +88,14 @@ class SmallIslandScenarioTest : public game_test::GameDriverTest {
     Release("Right");
     for (int i = 0; i < 5; ++i) Frame();
   }
+  // From block B's ground: hook_b_2, platform_b_1, the upward gate, block C.
+  void ClimbIntoBlockC() {
+    ASSERT_NO_FATAL_FAILURE(ClimbOntoPlatformB1());
+    Hold("Jump", 1);
+    ASSERT_TRUE(FramesUntil([&] { return camera->isGateScrolling(); }, 60)) << HeroAt().y;
+    ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
+    ASSERT_TRUE(FramesUntilLanded(120)) << HeroAt().y;
+  }
 
   // From platform_c_1: to its right end, where the hero waits for the ferry
   // (platform_c_ferry) to come to the near side of the gap; on board it

@@ -41,15 +41,6 @@ class SmallIslandProgressTest : public SmallIslandScenarioTest {
       if (entry.levelName == level && entry.spawnList) return *entry.spawnList;
     return {};
   }
-
-  // From block B's ground: hook_b_2, platform_b_1, the upward gate, block C.
-  void ClimbIntoBlockC() {
-    ASSERT_NO_FATAL_FAILURE(ClimbOntoPlatformB1());
-    Hold("Jump", 1);
-    ASSERT_TRUE(FramesUntil([&] { return camera->isGateScrolling(); }, 60)) << HeroAt().y;
-    ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
-    ASSERT_TRUE(FramesUntilLanded(120)) << HeroAt().y;
-  }
 };
 
 TEST_F(SmallIslandProgressTest, ACoinTheCheckpointADeathTheStoryBoxAndTheMap) {
