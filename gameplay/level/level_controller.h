@@ -44,8 +44,8 @@
 // the controller as their DialogLevelLink, the boss encounters as their
 // EncounterLevelLink.
 //
-// Not built yet (marked "to be completed" where they are called): the
-// achievement rules.
+// The level's wins, boss kills, coins and life-up items go to the achievement
+// rules (ModelAchievements on "global_manager").
 #include <functional>
 #include <memory>
 #include <string>
