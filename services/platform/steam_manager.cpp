@@ -9,14 +9,14 @@ ENG_REGISTER_COMPONENT(SteamManager);
 
 namespace {
 
-// The game's achievement ids in the order the store lists them.
+// The game's 22 achievement ids, in the order they are cleared.
 constexpr std::array<const char*, 22> kAllAchievements = {
-    "COMLETE_CITY",         "COMLETE_FOREST",         "COMLETE_UFO",          "COMLETE_CAVES",
-    "COLLECT_COINS_1",      "COLLECT_COINS_2",        "COLLECT_COINS_3",      "COLLECT_COINS_4",
-    "COLLECT_COINS_5",      "COLLECT_HIDE_COINS_1",   "WIN_BOSS_1",           "WIN_BOSS_2",
-    "LIFE_UP_1",            "FIND_MAP",               "COLLECT_COINS_6",      "COMLETE_CITY_NO_DEAD",
-    "COMLETE_FOREST_NO_DEAD", "COMLETE_UFO_NO_DEAD",  "COMLETE_CAVES_NO_DEAD", "COMLETE_BIG_ISLAND_NO_DEAD",
-    "LIFE_UP_3",            "LIFE_UP_6"};
+    "COMLETE_CITY", "COMLETE_FOREST", "COMLETE_UFO", "COMLETE_CAVES",
+    "COLLECT_COINS_1", "COLLECT_COINS_2", "COLLECT_COINS_3", "COLLECT_COINS_4",
+    "COLLECT_COINS_5", "COLLECT_HIDE_COINS_1", "WIN_BOSS_1", "WIN_BOSS_2",
+    "LIFE_UP_1", "FIND_MAP", "COLLECT_COINS_6", "COMLETE_CITY_NO_DEAD",
+    "COMLETE_FOREST_NO_DEAD", "COMLETE_UFO_NO_DEAD", "COMLETE_CAVES_NO_DEAD", "COMLETE_BIG_ISLAND_NO_DEAD",
+    "LIFE_UP_3", "LIFE_UP_6"};
 
 SteamClient& Client() { return SteamClient::Shared(); }
 

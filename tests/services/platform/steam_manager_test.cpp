@@ -48,7 +48,8 @@ TEST_F(SteamBridgeTest, WithItsSwitchOnEachIdIsSetThenStored) {
   EXPECT_TRUE(steam->Init());
   steam->SetAchievement("WIN_BOSS_1");
   steam->SetAchievement("LIFE_UP_1");
-  EXPECT_EQ(client().calls, (Calls{"SetAchievement:WIN_BOSS_1", "StoreStats", "SetAchievement:LIFE_UP_1", "StoreStats"}));
+  EXPECT_EQ(client().calls,
+            (Calls{"SetAchievement:WIN_BOSS_1", "StoreStats", "SetAchievement:LIFE_UP_1", "StoreStats"}));
 
   client().Reset();
   steam->ClearAllAchievements();
