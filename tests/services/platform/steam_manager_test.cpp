@@ -37,10 +37,10 @@ TEST_F(SteamBridgeTest, WithItsSwitchOffTheBridgeCallsNothing) {
   steam->ClearAllAchievements();
   ReEnable();
   Frames(5);
-  engine().Quit();
+  EXPECT_EQ(steam->m_SteamAPIWarningMessageHook, nullptr);
+  engine().Quit();  // the bridge is gone from here on
   EXPECT_TRUE(client().calls.empty());
   EXPECT_EQ(client().callbackRuns, 0);
-  EXPECT_EQ(steam->m_SteamAPIWarningMessageHook, nullptr);
 }
 
 TEST_F(SteamBridgeTest, WithItsSwitchOnEachIdIsSetThenStored) {

@@ -59,9 +59,10 @@ TEST_F(WeGameBridgeTest, AStartThatFailsLogsAndNeitherPumpsNorFinalizes) {
   EXPECT_EQ(Lines("WeGame SDK initialization Success"), 0);
   Frames(30);
   EXPECT_EQ(client().eventRuns, 0);
+  const std::string started = "Start:" + std::to_string(wegame->gameID);
   wegame->Shutdown();
-  engine().Quit();
-  EXPECT_EQ(client().calls, Calls{"Start:" + std::to_string(wegame->gameID)});
+  engine().Quit();  // the bridge is gone from here on
+  EXPECT_EQ(client().calls, Calls{started});
   EXPECT_EQ(Lines("WeGame finalize"), 0);
 }
 
