@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_backend.h"
@@ -16,6 +18,8 @@
 #include "engine/input/input_system.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "services/save/crypting.h"
+#include "services/save/json_parser.h"
 #include "services/audio/model_audio.h"
 #include "services/texts/strings_manager.h"
 #include "support/game_driver.h"
@@ -36,6 +40,12 @@ class SettingsScenarioTest : public game_test::GameDriverTest {
     engine_.reset();
     engine_ = std::make_unique<eng::Engine>(eng::EngineConfig{});
     engine().GetSystem<eng::InputSystem>();
+  }
+  // The common settings of the save file on disk, deciphered.
+  nlohmann::json SavedSettings() const {
+    const auto plain = Crypt::Crypting::Decrypt(SaveFileText(), Service<JsonParser>()->keyCrypt);
+    const nlohmann::json doc = plain ? nlohmann::json::parse(*plain, nullptr, false) : nlohmann::json();
+    return doc.is_object() ? doc["commonSettings"] : nlohmann::json();
   }
   void Taps(const char* button, int count) {
     for (int i = 0; i < count; ++i) Tap(button);
@@ -100,6 +110,9 @@ TEST_F(SettingsScenarioTest, FromTheMenuVolumesAndLanguageAreHeardAndReadAtOnceA
   EXPECT_EQ(Label("dlg_settings", 1), "Audio");
   EXPECT_EQ(Label("dlg_settings", 2), "Langue");
   EXPECT_FALSE(log.Contains(eng::LogLevel::Error, ""));
+  const nlohmann::json saved = SavedSettings();
+  EXPECT_EQ(saved["volumeConfig"], (nlohmann::json{70, 40}));
+  EXPECT_EQ(saved["languageConfig"], "fr");
 
   Restart();
   ASSERT_NO_FATAL_FAILURE(StartScene("menu"));
