@@ -72,8 +72,10 @@ class QueueDialogController : public eng::Component, public DialogStackLink {
   void ShowDlgPause() override;
   void ShowDlgAbility() override;
   void ShowDlgSettings();
-  // The volume and language dialogs, on top of the settings dialog.
+  // The volume dialog, on top of the settings dialog.
   void ShowDlgAudio();
+
+  // The language dialog, on top of the settings dialog.
   void ShowDlgLang();
 
   // The controls dialog: only a control placed in a scene opens it.
