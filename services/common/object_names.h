@@ -34,6 +34,8 @@ inline constexpr const char* kDlgSure = "dlg_sure";
 inline constexpr const char* kDlgCatscene = "dlg_catscene";
 inline constexpr const char* kDlgCharacter = "dlg_character";
 inline constexpr const char* kDlgSettings = "dlg_settings";
+inline constexpr const char* kDlgAudio = "dlg_audio";
+inline constexpr const char* kDlgLang = "dlg_lang";
 // The menu's save-slot dialog.
 inline constexpr const char* kDlgSlots = "dlg_slots";
 // The on-screen controls, hidden while the pause and ability dialogs show.

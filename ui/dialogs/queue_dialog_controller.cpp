@@ -8,9 +8,11 @@
 #include "services/common/scene_lookup.h"
 #include "ui/dialogs/dialog_common.h"
 #include "ui/dialogs/dlg_ability.h"
+#include "ui/dialogs/dlg_audio.h"
 #include "ui/dialogs/dlg_catscene.h"
 #include "ui/dialogs/dlg_character.h"
 #include "ui/dialogs/dlg_fail.h"
+#include "ui/dialogs/dlg_lang.h"
 #include "ui/dialogs/dlg_pause.h"
 #include "ui/dialogs/dlg_settings.h"
 #include "ui/dialogs/dlg_sure.h"
@@ -29,8 +31,7 @@ T* DialogOn(const char* objectName) {
 }  // namespace
 
 const std::vector<std::string>& QueueDialogController::LaterDialogNames() {
-  static const std::vector<std::string> names{"dlg_control", "dlg_setup_input", "dlg_lang",
-                                              "dlg_audio",   "dlg_credits"};
+  static const std::vector<std::string> names{"dlg_control", "dlg_setup_input", "dlg_credits"};
   return names;
 }
 
@@ -57,6 +58,8 @@ void QueueDialogController::FindLevelDialogs() {
 
 void QueueDialogController::FindCommonDialogs() {
   dlgSettings = DialogOn<DlgSettings>(Names::kDlgSettings);
+  dlgAudio = DialogOn<DlgAudio>(Names::kDlgAudio);
+  dlgLang = DialogOn<DlgLang>(Names::kDlgLang);
   dlgSure = DialogOn<DlgSure>(Names::kDlgSure);
 }
 
@@ -104,11 +107,15 @@ void QueueDialogController::ShowDlgSettings() {
 }
 
 void QueueDialogController::ShowDlgAudio() {
-  Has(nullptr, "ShowDlgAudio", "dlg_audio");
+  if (!Has(dlgAudio.get(), "ShowDlgAudio", Names::kDlgAudio)) return;
+  dlgAudio->Show();
+  AddDlgToStack(dlgAudio->ownDlg.get(), false, true);
 }
 
 void QueueDialogController::ShowDlgLang() {
-  Has(nullptr, "ShowDlgLang", "dlg_lang");
+  if (!Has(dlgLang.get(), "ShowDlgLang", Names::kDlgLang)) return;
+  dlgLang->Show();
+  AddDlgToStack(dlgLang->ownDlg.get(), false, true);
 }
 
 void QueueDialogController::ShowDlgControl() {

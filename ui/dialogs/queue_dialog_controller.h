@@ -46,6 +46,8 @@ class DlgSure;
 class DlgCatscene;
 class DlgCharacter;
 class DlgSettings;
+class DlgAudio;
+class DlgLang;
 
 class QueueDialogController : public eng::Component, public DialogStackLink {
   ENG_COMPONENT(QueueDialogController)
@@ -70,8 +72,10 @@ class QueueDialogController : public eng::Component, public DialogStackLink {
   void ShowDlgPause() override;
   void ShowDlgAbility() override;
   void ShowDlgSettings();
+  // The volume dialog, on top of the settings dialog.
   void ShowDlgAudio();
 
+  // The language dialog, on top of the settings dialog.
   void ShowDlgLang();
 
   // The controls dialog: only a control placed in a scene opens it.
@@ -117,6 +121,8 @@ class QueueDialogController : public eng::Component, public DialogStackLink {
   eng::Ref<DlgCatscene> dlgCatscene;
   eng::Ref<DlgCharacter> dlgCharacter;
   eng::Ref<DlgSettings> dlgSettings;
+  eng::Ref<DlgAudio> dlgAudio;
+  eng::Ref<DlgLang> dlgLang;
   eng::Ref<DlgSure> dlgSure;
   ViewRef<SlotsDialogLink> dlgSlots;
   eng::Ref<GlobalManager> globalManager;

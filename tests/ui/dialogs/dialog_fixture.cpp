@@ -79,6 +79,19 @@ std::string SlotRow() {
       {"name": "spr_clear", "components": [)" + Rect(R"(, "sizeDelta": [48, 48])") + R"(, {"type": "Image"}]}]})";
 }
 
+// A volume row: label, percent text, icon, then the minus and plus arrows
+// (the second and third image, as the row clicks take them).
+std::string AudioRow(bool withPercent) {
+  const std::string percent = R"({"name": "txt_percent", "components": [)" + Rect(R"(, "sizeDelta": [80, 60])") +
+                              R"(, {"type": "Text"}]},)";
+  return R"({"name": "row", "components": [)" + Rect(R"(, "sizeDelta": [400, 60])") + R"(], "children": [
+      {"name": "name_row", "components": [)" + Rect(R"(, "sizeDelta": [200, 60])") + R"(, {"type": "Text"}]},
+      )" + (withPercent ? percent : std::string()) + R"(
+      {"name": "spr_icon", "components": [)" + Rect(R"(, "sizeDelta": [48, 48])") + R"(, {"type": "Image"}]},
+      {"name": "spr_minus", "components": [)" + Rect(R"(, "sizeDelta": [40, 48])") + R"(, {"type": "Image"}]},
+      {"name": "spr_plus", "components": [)" + Rect(R"(, "sizeDelta": [40, 48])") + R"(, {"type": "Image"}]}]})";
+}
+
 // The menu's list, slot dialog and clip object, inside the dialog canvas.
 std::string MenuObjects() {
   return ListDialog("main_list", "-", R"({"type": "MenuController",
@@ -91,7 +104,8 @@ std::string MenuObjects() {
 std::vector<std::pair<std::string, std::string>> SceneObjects(const SceneOptions& o) {
   return {
       {"global_manager", R"({"name": "global_manager", "components": [
-        {"type": "GlobalManager", "nextScene": ")" + o.runningScene + R"("},
+        {"type": "GlobalManager", "nextScene": ")" + o.runningScene + R"(", "isKonamiCodeActive": )" +
+           (o.chinaPresentation ? "true" : "false") + R"(},
         {"type": "JsonParser", "isCrypt": false}, {"type": "ModelInput"}, {"type": "ModelSlots"},
         {"type": "StringsManager", "asset": "strings"}, {"type": "IconsManager", "asset": "icons"},
         {"type": "ModelAudio"}, {"type": "SlotPrep", "mapOpen": )" + (o.mapOpen ? "true" : "false") + "}]}"},
@@ -110,7 +124,9 @@ std::vector<std::pair<std::string, std::string>> SceneObjects(const SceneOptions
                       AbilityRow(), LifeBar("dialogs/dlg_ability/active")) + ",\n" +
            ListDialog("dlg_fail", "-", R"({"type": "DlgFail"})", PlainRow()) + ",\n" +
            ListDialog("dlg_sure", "int_sure", R"({"type": "DlgSure"})", PlainRow()) + ",\n" +
-           ListDialog("dlg_settings", "int_settings", R"({"type": "DlgSettings"})", PlainRow()) +
+           ListDialog("dlg_settings", "int_settings", R"({"type": "DlgSettings"})", PlainRow()) + ",\n" +
+           ListDialog("dlg_audio", "int_audio", R"({"type": "DlgAudio"})", AudioRow(!o.audioRowsWithoutPercent)) +
+           ",\n" + ListDialog("dlg_lang", "int_language", R"({"type": "DlgLang"})", PlainRow()) +
            (o.menu ? ",\n" + MenuObjects() : std::string()) + R"(,
         {"name": "dlg_catscene", "components": [)" + Rect() + R"(, {"type": "DlgCatscene",
           "objActive": {"ref": "dialogs/dlg_catscene/active"}}],

@@ -4,8 +4,8 @@
 // which sound played and when), a stand-in level on "obj_common" that
 // records what the dialogs ask of it, the ability model, "ControlButtons",
 // and a dialog canvas with the stack, the backdrop, the level dialogs, the
-// speaker dialog and a
-// plain test list "dlg_list" whose rows each test adds itself.
+// speaker dialog, the settings, audio and language dialogs, and a plain
+// test list "dlg_list" whose rows each test adds itself.
 #include <functional>
 #include <string>
 #include <vector>
@@ -62,6 +62,10 @@ struct SceneOptions {
   // The menu's own objects too: the main list "main_list" with its
   // MenuController, "dlg_slots" and the hidden code's clip object "konami".
   bool menu = false;
+  // The China presentation on from the start (GlobalManager.isKonamiCodeActive).
+  bool chinaPresentation = false;
+  // Audio rows without their "txt_percent" (a broken row template).
+  bool audioRowsWithoutPercent = false;
 };
 
 class DialogTest : public game_test::GameDriverTest {

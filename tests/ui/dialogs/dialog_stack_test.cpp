@@ -192,6 +192,8 @@ TEST_P(MissingDialogTest, WarnsAndOpensNothing) {
   if (std::string(c.objectName) == "dlg_fail") stack->dlgFail = nullptr;
   if (std::string(c.objectName) == "dlg_sure") stack->dlgSure = nullptr;
   if (std::string(c.objectName) == "dlg_catscene") stack->dlgCatscene = nullptr;
+  if (std::string(c.objectName) == "dlg_audio") stack->dlgAudio = nullptr;
+  if (std::string(c.objectName) == "dlg_lang") stack->dlgLang = nullptr;
   log.Clear();
   c.open(*stack);
   EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, c.objectName));
@@ -210,6 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingCase{"Fail", "dlg_fail",
                                   [](QueueDialogController& s) { s.ShowDlgFail(1, [] {}, true); }},
                       MissingCase{"Sure", "dlg_sure", [](QueueDialogController& s) { s.ShowDlgSure([] {}); }},
+                      MissingCase{"Audio", "dlg_audio", [](QueueDialogController& s) { s.ShowDlgAudio(); }},
+                      MissingCase{"Lang", "dlg_lang", [](QueueDialogController& s) { s.ShowDlgLang(); }},
                       MissingCase{"Cover", "dlg_catscene",
                                   [](QueueDialogController& s) {
                                     s.ShowDlgCatscene(nullptr);
