@@ -1,6 +1,7 @@
 // Starting small_island's theme through SDL_mixer (the dummy driver ./bench
 // sets): what the first play of a level's music costs, from the file on disk
-// to a sounding voice.
+// to a sounding voice. /0 decodes the whole file into memory first, as the
+// effects are; /1 opens it as a stream, as the game plays its themes.
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/bench_world.h"
@@ -19,14 +20,14 @@ void StartSmallIslandTheme(benchmark::State& state) {
   }
   for (auto _ : state) {
     // A fresh clip each time, so nothing a previous play prepared is reused.
-    auto clip = std::make_shared<eng::AudioClip>(*shipped);
-    clip->backendSample.reset();
+    auto clip = std::make_shared<eng::AudioClip>(shipped->name(), shipped->path(), shipped->lengthSeconds());
+    clip->setStreamed(state.range(0) != 0);
     eng::VoiceId voice = backend->Play(clip, 1, true);
     if (!voice) state.SkipWithError("the theme did not start");
     backend->Stop(voice);
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(StartSmallIslandTheme)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartSmallIslandTheme)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
