@@ -93,7 +93,8 @@ void NullAudioBackend::Resume(VoiceId voice) {
   Voice* v = Live(voice);
   if (!v || !v->paused) return;
   v->paused = false;
-  if (!v->streamed) {
+  // A streamed one-shot that had run out before its pause has left the stream.
+  if (!stream_.IsPaused(voice)) {
     Refreeze(*v, NowMs());
     return;
   }

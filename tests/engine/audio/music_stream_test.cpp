@@ -126,6 +126,20 @@ TEST_F(StreamNullTest, HeldThemeContinuesWhenTheSubThemeLeavesTheStream) {
   }
 }
 
+TEST_F(StreamNullTest, ASubThemeThatRanOutNeverTakesTheStreamBack) {
+  AudioSource* theme = Theme();
+  AudioSource* sub = SubTheme();
+  theme->Play();
+  sub->Play();
+  wallMs += 3000;  // the sub-theme ended a second ago
+  sub->Pause();
+  sub->UnPause();
+  EXPECT_FALSE(sub->isPlaying());
+  EXPECT_TRUE(theme->isPlaying());
+  wallMs += 1000;
+  EXPECT_NEAR(Played(theme), 2.0, 1e-9);
+}
+
 TEST_F(StreamNullTest, DecodedEffectsPlayBesideTheStream) {
   AudioSource* theme = Theme();
   AudioSource* effect = Source("jump", AudioClip::Create("jump", 0.5), false);
