@@ -18,6 +18,7 @@
 #include "tools/synth/clip_catalog.h"
 #include "tools/synth/dsp.h"
 #include "tools/synth/sequencer.h"
+#include "tools/synth/theme_scores.h"
 #include "tools/synth/tone.h"
 #include "tools/synth/wav_file.h"
 
@@ -148,7 +149,7 @@ TEST(SynthWavFile, WritesPcmMono16BitWithClampedSamples) {
   EXPECT_EQ(u32(4), bytes.size() - 8);
   EXPECT_EQ(u16(20), 1);   // PCM
   EXPECT_EQ(u16(22), 1);   // mono
-  EXPECT_EQ(u32(24), 22050u);
+  EXPECT_EQ(u32(24), static_cast<std::uint32_t>(kSampleRate));
   EXPECT_EQ(u16(34), 16);  // bits
   EXPECT_EQ(u32(40), 2 * samples.size());
   const std::vector<std::int16_t> expected = {0, 32767, -32767, 32767, -32767, 0, 16384};
@@ -196,6 +197,9 @@ TEST(SynthCatalog, HasARecipeForEveryClipOfTheSoundTable) {
   ASSERT_TRUE(table.is_object());
   std::set<std::string> recipes;
   for (const synth::ClipRecipe& clip : synth::AllClips()) recipes.insert(clip.name);
+  for (const std::string& score : synth::ThemeScoreNames(CAT_SYNTH_SCORES)) {
+    EXPECT_TRUE(recipes.insert(score).second) << score << " has both a recipe and a score";
+  }
   for (const char* list : {"themeList", "audioList"}) {
     ASSERT_TRUE(table.contains(list) && table[list].is_array());
     for (const auto& entry : table[list]) {

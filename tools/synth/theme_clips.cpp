@@ -23,10 +23,6 @@ Instrument Flute(double volume = 0.35) {
   return {.wave = Wave::Triangle, .volume = volume, .attackSeconds = 0.03, .decayPerSecond = 0.8,
           .releaseSeconds = 0.1, .vibratoHz = 5.0, .vibratoDepth = 0.01};
 }
-Instrument Marimba() {
-  return {.wave = Wave::Sine, .volume = 0.4, .attackSeconds = 0.002, .decayPerSecond = 9.0,
-          .releaseSeconds = 0.05};
-}
 Instrument Bell(double volume) {
   return {.wave = Wave::Sine, .volume = volume, .attackSeconds = 0.02, .decayPerSecond = 1.2,
           .releaseSeconds = 0.3, .vibratoHz = 4.5, .vibratoDepth = 0.008};
@@ -118,15 +114,6 @@ Song Ufo() {
       .drumVolume = 0.6, .seed = 106};
 }
 
-Song SmallIsland() {
-  return {.bpm = 112, .tracks = {
-      {Marimba(), "G5 E5 G5 A5 G5 . E5 . | A5 . C6 . A5 G5 E5 . | F5 A5 C6 A5 F5 . D5 . | G5 . D5 . E5 D5 C5 ."},
-      {Arp(Wave::Square, 0.07, 12.0), ". . E4 . . . E4 . | . . C4 . . . C4 . | . . A4 . . . A4 . | . . B4 . . . B4 ."},
-      {TriangleBass(5.0), "C3 . . G2 C3 . . . | A2 . . E2 A2 . . . | F2 . . C3 F2 . . . | G2 . . D3 G2 . . ."}},
-      .drums = "k . h h . h s h | k . h h . h s h | k . h h . h s h | k . h h s h s h",
-      .drumVolume = 0.55, .seed = 107};
-}
-
 Song BigIsland() {
   return {.bpm = 116, .tracks = {
       {SawLead(), "E5 - - B4 E5 - G5 - | G5 - F#5 - E5 - C5 - | D5 - - A4 D5 - F#5 - | F#5 - - - D#5 - B4 -"},
@@ -204,7 +191,6 @@ std::vector<ClipRecipe> ThemeClips() {
       LoopedTheme("theme_caves", Caves),
       LoopedTheme("theme_forest", Forest),
       LoopedTheme("theme_ufo", Ufo),
-      LoopedTheme("theme_small_island", SmallIsland),
       LoopedTheme("theme_big_island", BigIsland),
       LoopedTheme("theme_intro", Intro),
       LoopedTheme("theme_outro", Outro),
