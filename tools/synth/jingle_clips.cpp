@@ -41,8 +41,10 @@ Song Fail() {
       .drums = {}, .seed = 113};
 }
 
-ClipRecipe Jingle(std::string name, Song (*song)()) {
-  return ClipRecipe{std::move(name), false, 0.65f,
+// `peak` sets the jingle's level: the fail jingle plays on the music channel
+// in place of the theme, so it is levelled to the themes' loudness.
+ClipRecipe Jingle(std::string name, Song (*song)(), float peak) {
+  return ClipRecipe{std::move(name), false, peak,
                     [song](std::vector<std::string>& warnings) { return RenderOnce(song(), warnings); }};
 }
 
@@ -50,8 +52,8 @@ ClipRecipe Jingle(std::string name, Song (*song)()) {
 
 std::vector<ClipRecipe> JingleClips() {
   return {
-      Jingle("get_ability", GetAbility),
-      Jingle("theme_fail", Fail),
+      Jingle("get_ability", GetAbility, 0.65f),
+      Jingle("theme_fail", Fail, 0.36f),
   };
 }
 
