@@ -297,7 +297,7 @@ TEST(SoundTable, EveryClipIsAPlayableFileInTheAudioFolder) {
     const audio_files::Clip file = audio_files::ReadClip(kContent / "audio", clip);
     ASSERT_EQ(file.problem, "") << clip;
     EXPECT_TRUE(file.channels == 1 || file.channels == 2) << clip;
-    EXPECT_TRUE(file.rate == 22050 || file.rate == 44100) << clip << " plays at " << file.rate << " Hz";
+    EXPECT_EQ(file.rate, 44100) << clip;
   }
 }
 
@@ -319,28 +319,38 @@ TEST(SoundTable, AudioFolderHoldsOnlyNamedClipsWithinItsBudget) {
 }
 
 // A loop that jumps at its seam clicks once per repeat. The step from the
-// last sample of the loop back to its first must look like any ordinary step
-// inside it, on every channel. A WAV loop is the whole file; an Ogg theme
-// loops over the span its LOOPSTART and LOOPLENGTH comments name.
+// last sample of the loop back to its first must look like an ordinary step,
+// on every channel. A WAV loop is the whole file, stored exactly: its seam is
+// held to the steps of the whole clip. An Ogg theme loops over the span its
+// LOOPSTART and LOOPLENGTH comments name, and the codec blurs every sample a
+// little: its seam is held to the steps the music itself takes within 10 ms
+// on either side of the join.
 TEST(SoundTable, LoopedClipsJoinWithoutAClick) {
   std::set<std::string> loops = {"theme_boss", "letter_loop"};
   for (const Json& entry : Entries(SoundTable(), "themeList")) loops.insert(StringField(entry, "clip"));
   for (const std::string& clip : loops) {
     const audio_files::Clip file = audio_files::ReadClip(kContent / "audio", clip);
     ASSERT_EQ(file.problem, "") << clip;
-    const std::size_t first = file.loopStart >= 0 ? static_cast<std::size_t>(file.loopStart) : 0;
-    const std::size_t end = file.loopLength > 0 ? first + static_cast<std::size_t>(file.loopLength) : file.frames();
+    const bool coded = file.loopStart >= 0;
+    const std::size_t first = coded ? static_cast<std::size_t>(file.loopStart) : 0;
+    const std::size_t end = coded ? first + static_cast<std::size_t>(file.loopLength) : file.frames();
     ASSERT_LE(end, file.frames()) << clip << " loops past its end";
     ASSERT_LT(first + 1, end) << clip;
+    const std::size_t near = static_cast<std::size_t>(file.rate / 100);
     for (int channel = 0; channel < file.channels; ++channel) {
+      auto step = [&](std::size_t i) { return std::abs(file.At(i, channel) - file.At(i - 1, channel)); };
       std::vector<float> steps;
-      for (std::size_t i = first + 1; i < end; ++i) {
-        steps.push_back(std::abs(file.At(i, channel) - file.At(i - 1, channel)));
+      if (coded) {
+        for (std::size_t i = first + 1; i < std::min(end, first + near); ++i) steps.push_back(step(i));
+        for (std::size_t i = std::max(first + 1, end - near); i < end; ++i) steps.push_back(step(i));
+      } else {
+        for (std::size_t i = first + 1; i < end; ++i) steps.push_back(step(i));
       }
-      std::sort(steps.begin(), steps.end());
-      const float typicalLargeStep = steps[steps.size() * 99 / 100];
+      const std::size_t rank = coded ? steps.size() - 1 : steps.size() * 99 / 100;
+      std::nth_element(steps.begin(), steps.begin() + static_cast<long>(rank), steps.end());
+      const float ordinaryStep = steps[rank];
       const float seam = std::abs(file.At(first, channel) - file.At(end - 1, channel));
-      EXPECT_LE(seam, typicalLargeStep) << clip << " channel " << channel;
+      EXPECT_LE(seam, ordinaryStep) << clip << " channel " << channel;
     }
   }
 }

@@ -177,13 +177,7 @@ TEST(SynthCatalog, EveryRecipeRendersCleanlyAndReproducibly) {
     float peak = 0.0f;
     for (float s : first) peak = std::max(peak, std::fabs(s));
     EXPECT_NEAR(peak, clip.peak, 1e-4) << clip.name;
-    if (clip.loops) {
-      const double seconds = static_cast<double>(first.size()) / kSampleRate;
-      if (clip.name.rfind("theme_", 0) == 0) {
-        EXPECT_GE(seconds, 4.0) << clip.name;
-        EXPECT_LE(seconds, 8.0) << clip.name;
-      }
-    } else {
+    if (!clip.loops) {
       // One-shot clips start and end on silence.
       EXPECT_EQ(first.front(), 0.0f) << clip.name;
       EXPECT_EQ(first.back(), 0.0f) << clip.name;

@@ -62,13 +62,19 @@ Samples SoftLead(const NoteRequest& n) {
 Samples Pluck(const NoteRequest& n) {
   const Envelope env{0.0, 0.0, n.seconds, Pick(n.release, 0.3)};
   Samples out(static_cast<std::size_t>(env.Length()));
-  const int period = std::max(2, static_cast<int>(std::lround(kSampleRate / n.hz)));
+  // Averaging each sample with the next shortens the loop by half a sample.
+  const int period = std::max(2, static_cast<int>(std::lround(kSampleRate / n.hz + 0.5)));
   Samples ring(static_cast<std::size_t>(period));
   NoiseSource noise(n.seed);
   // Twice-filtered noise: a felt-soft pick rather than a bright scratch.
   OnePole soften, again;
   const double cutoff = 1200.0 + 1800.0 * std::min(1.2, n.velocity);
   for (float& s : ring) s = 2.0f * again.Run(soften.Run(noise.Next(), cutoff), cutoff);
+  // The string rings on whatever offset the burst starts with; without it the
+  // note neither thumps nor leaves the mix off centre.
+  float mean = 0.0f;
+  for (float s : ring) mean += s / static_cast<float>(ring.size());
+  for (float& s : ring) s -= mean;
   std::size_t at = 0;
   for (std::size_t i = 0; i < out.size(); ++i) {
     const std::size_t next = (at + 1) % ring.size();

@@ -84,12 +84,13 @@ Stereo Room::Run(const Samples& send) {
 }
 
 void Limit(Stereo& mix, float ceiling) {
-  const float knee = std::clamp(ceiling, 0.1f, 0.99f);
-  auto bend = [knee](float& s) {
+  constexpr float kTop = 0.98f;  // the bend approaches this and never reaches full scale
+  const float knee = std::clamp(ceiling, 0.1f, 0.9f);
+  const float room = kTop - knee;
+  auto bend = [knee, room](float& s) {
     const float magnitude = std::fabs(s);
     if (magnitude <= knee) return;
-    const float over = (magnitude - knee) / (1.0f - knee);
-    s = std::copysign(knee + (1.0f - knee) * std::tanh(over), s);
+    s = std::copysign(knee + room * std::tanh((magnitude - knee) / room), s);
   };
   std::for_each(mix.left.begin(), mix.left.end(), bend);
   std::for_each(mix.right.begin(), mix.right.end(), bend);

@@ -48,7 +48,8 @@ class Room {
 };
 
 /// A memoryless soft limiter: samples below `ceiling` pass unchanged, louder
-/// ones bend smoothly towards 1. Being memoryless it cannot break a loop.
+/// ones bend smoothly towards 0.98 and never reach full scale. Being
+/// memoryless it cannot break a loop.
 void Limit(Stereo& mix, float ceiling);
 
 /// Largest magnitude and root-mean-square over both channels.

@@ -19,8 +19,7 @@ class Parser {
     std::string line;
     while (std::getline(in, line)) {
       ++line_;
-      const std::size_t hash = line.find('#');
-      if (hash != std::string::npos) line.erase(hash);
+      line.erase(CommentStart(line));
       ParseLine(line);
     }
     CloseSection();
@@ -35,6 +34,14 @@ class Parser {
  private:
   [[noreturn]] void Fail(const std::string& message) const {
     throw ScoreError(score_.file + ":" + std::to_string(line_) + ": " + message);
+  }
+
+  // A comment starts with a '#' that begins a word; the '#' inside F#4 is a sharp.
+  static std::size_t CommentStart(const std::string& line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) return i;
+    }
+    return line.size();
   }
 
   static std::vector<std::string> Words(const std::string& text) {
@@ -125,6 +132,7 @@ class Parser {
   }
 
   void ParseOrder(const std::vector<std::string>& words) {
+    CloseSection();
     bool loopSeen = false;
     for (std::size_t i = 1; i < words.size(); ++i) {
       if (words[i] == "loop") {

@@ -2,7 +2,7 @@
 // A theme written as text: voices, sections of steps, and the order the
 // sections play in with a loop point. One file per theme in tools/synth/scores.
 //
-//   # a comment runs to the end of the line
+//   # a comment runs to the end of the line (a '#' inside a word is a sharp)
 //   tempo 96                  beats per minute
 //   steps 4                   steps per beat (4: the grid is in sixteenths)
 //   swing 0.1                 every second step comes this share of a step late
