@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libbox2d-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libfontconfig-dev
+  libbox2d-dev nlohmann-json3-dev libvorbis-dev libgtest-dev libgmock-dev libbenchmark-dev libfontconfig-dev
   fonts-dejavu-core fonts-wqy-microhei
 )
 

@@ -3,7 +3,8 @@
 // real channels; the null backend (headless runs, tests, machines without an
 // audio device) only records the calls and keeps time by the wall clock.
 // Either way a voice plays in real time: the game's time scale never slows
-// or stops sound.
+// or stops sound. Streamed clips (AudioClip::streamed) share the one music
+// stream by the rules of MusicStream; the other clips play side by side.
 #include <memory>
 #include <string>
 
@@ -32,6 +33,9 @@ class AudioBackend {
   // Scales every voice, 0..1.
   virtual void SetMasterVolume(float volume) = 0;
   virtual void StopAll() = 0;
+  // Once a frame: lets the music stream pass to the voice held under a
+  // streamed one-shot that has ended, even when nobody asks about either.
+  virtual void Update() {}
 };
 
 }  // namespace eng

@@ -24,7 +24,7 @@ bool SafeName(const std::string& name) {
 std::string FindClipFile(const std::string& name) {
   if (!Engine::exists()) return "";
   std::string base = Engine::current().contentDir() + "/audio/" + name;
-  for (const char* ext : {".wav", ".ogg"})
+  for (const char* ext : {".ogg", ".wav"})
     if (Files::FileExists(base + ext)) return base + ext;
   return "";
 }
@@ -41,7 +41,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
   }
   std::string path = FindClipFile(name);
   if (path.empty()) {
-    Log::Warning("audio: no clip '" + name + "' (content/audio/" + name + ".wav or .ogg)");
+    Log::Warning("audio: no clip '" + name + "' (content/audio/" + name + ".ogg or .wav)");
     return nullptr;
   }
   if (auto cached = Cache()[path].lock()) return cached;

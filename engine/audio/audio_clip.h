@@ -1,8 +1,15 @@
 #pragma once
-// AudioClip: a sound from content/audio/NAME.wav or content/audio/NAME.ogg.
-// Scene files name clips by NAME (an AudioSource's "clip" field); Load finds
-// the file and reads its length. The sample data itself is decoded by the
-// audio backend on first play, so headless runs never decode anything.
+// AudioClip: a sound from content/audio/NAME.ogg or content/audio/NAME.wav
+// (the .ogg when both exist). Scene files name clips by NAME (an
+// AudioSource's "clip" field); Load finds the file and reads its length. The
+// sample data itself is decoded by the audio backend on first play, so
+// headless runs never decode anything.
+//
+// A streamed clip (the music) is never decoded whole: the backend reads it
+// from the file while it plays, on the mixer's one music stream (see
+// MusicStream), and honours the loop points an Ogg Vorbis file names in its
+// LOOPSTART / LOOPLENGTH comments. Other clips are decoded once into memory
+// and shared by every voice that plays them.
 #include <memory>
 #include <string>
 
@@ -24,6 +31,9 @@ class AudioClip {
   const std::string& path() const { return path_; }
   // Playing time at normal speed; 0 when unknown.
   double lengthSeconds() const { return lengthSeconds_; }
+  // Read when a voice starts; set by whoever knows the clip is music.
+  bool streamed() const { return streamed_; }
+  void setStreamed(bool streamed) { streamed_ = streamed; }
 
   // Decoded sample data, owned by whichever backend made it.
   std::shared_ptr<void> backendSample;
@@ -32,6 +42,7 @@ class AudioClip {
   std::string name_;
   std::string path_;
   double lengthSeconds_;
+  bool streamed_ = false;
 };
 
 }  // namespace eng

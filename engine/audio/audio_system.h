@@ -24,6 +24,7 @@ class AudioSystem : public EngineSystem {
   void setMasterVolume(float volume);
   float masterVolume() const { return master_; }
 
+  void BeginFrame() override { backend_->Update(); }
   void Shutdown() override;
 
  private:

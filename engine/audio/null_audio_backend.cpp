@@ -20,14 +20,20 @@ void NullAudioBackend::Record(AudioOp op, VoiceId voice, float volume, const std
 
 VoiceId NullAudioBackend::Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) {
   if (!clip) return 0;
+  SettleStream();
   VoiceId id = nextVoice_++;
   Voice v;
   v.lengthMs = clip->lengthSeconds() * 1000.0;
   v.loop = loop;
+  v.streamed = clip->streamed();
   v.volume = std::clamp(volume, 0.0f, 1.0f);
   v.startMs = NowMs();
   voices_[id] = v;
   Record(AudioOp::Play, id, v.volume, clip->name(), loop);
+  if (v.streamed) {
+    stream_.Claim(id);
+    UpdateHolds(v.startMs);
+  }
   return id;
 }
 
@@ -38,29 +44,74 @@ NullAudioBackend::Voice* NullAudioBackend::Live(VoiceId voice) {
 }
 
 double NullAudioBackend::ElapsedMs(const Voice& v) const {
-  double end = v.paused ? v.pausedAtMs : NowMs();
-  return std::max(0.0, end - v.startMs - v.pausedTotalMs);
+  double end = v.frozen ? v.frozenAtMs : NowMs();
+  return std::max(0.0, end - v.startMs - v.frozenTotalMs);
+}
+
+void NullAudioBackend::Refreeze(Voice& v, double atMs) {
+  bool frozen = v.paused || v.held;
+  if (frozen == v.frozen) return;
+  v.frozen = frozen;
+  if (frozen) v.frozenAtMs = atMs;
+  else v.frozenTotalMs += atMs - v.frozenAtMs;
+}
+
+void NullAudioBackend::UpdateHolds(double atMs) {
+  for (auto& [id, v] : voices_) {
+    if (!v.streamed || v.stopped) continue;
+    v.held = stream_.IsHeld(id);
+    Refreeze(v, atMs);
+  }
+}
+
+void NullAudioBackend::SettleStream() {
+  while (VoiceId sounding = stream_.Sounding()) {
+    Voice& v = voices_[sounding];
+    if (v.loop || ElapsedMs(v) < v.lengthMs) return;
+    double endedAtMs = v.startMs + v.frozenTotalMs + v.lengthMs;
+    stream_.Remove(sounding);
+    UpdateHolds(endedAtMs);
+  }
 }
 
 void NullAudioBackend::Pause(VoiceId voice) {
   Record(AudioOp::Pause, voice);
+  SettleStream();
   Voice* v = Live(voice);
   if (!v || v->paused) return;
   v->paused = true;
-  v->pausedAtMs = NowMs();
+  Refreeze(*v, NowMs());
+  if (v->streamed) {
+    stream_.Pause(voice);
+    UpdateHolds(NowMs());
+  }
 }
 
 void NullAudioBackend::Resume(VoiceId voice) {
   Record(AudioOp::Resume, voice);
+  SettleStream();
   Voice* v = Live(voice);
   if (!v || !v->paused) return;
   v->paused = false;
-  v->pausedTotalMs += NowMs() - v->pausedAtMs;
+  // A streamed one-shot that had run out before its pause has left the stream.
+  if (!stream_.IsPaused(voice)) {
+    Refreeze(*v, NowMs());
+    return;
+  }
+  stream_.Claim(voice);
+  UpdateHolds(NowMs());
 }
 
 void NullAudioBackend::Stop(VoiceId voice) {
   Record(AudioOp::Stop, voice);
-  if (Voice* v = Live(voice)) v->stopped = true;
+  SettleStream();
+  Voice* v = Live(voice);
+  if (!v) return;
+  v->stopped = true;
+  if (v->streamed) {
+    stream_.Remove(voice);
+    UpdateHolds(NowMs());
+  }
 }
 
 void NullAudioBackend::SetVolume(VoiceId voice, float volume) {
@@ -70,8 +121,9 @@ void NullAudioBackend::SetVolume(VoiceId voice, float volume) {
 }
 
 bool NullAudioBackend::IsPlaying(VoiceId voice) {
+  SettleStream();
   Voice* v = Live(voice);
-  if (!v || v->paused) return false;
+  if (!v || v->frozen) return false;
   return v->loop || ElapsedMs(*v) < v->lengthMs;
 }
 
@@ -85,9 +137,11 @@ void NullAudioBackend::SetMasterVolume(float volume) { Record(AudioOp::SetMaster
 void NullAudioBackend::StopAll() {
   Record(AudioOp::StopAll, 0);
   for (auto& [id, v] : voices_) v.stopped = true;
+  stream_.Clear();
 }
 
-double NullAudioBackend::PlayedSeconds(VoiceId voice) const {
+double NullAudioBackend::PlayedSeconds(VoiceId voice) {
+  SettleStream();
   auto it = voices_.find(voice);
   return it == voices_.end() ? 0.0 : ElapsedMs(it->second) / 1000.0;
 }

@@ -39,7 +39,9 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
 
 SdlAudioBackend::~SdlAudioBackend() {
   Mix_HaltChannel(-1);
+  Mix_HaltMusic();
   channels_.clear();
+  streamed_.clear();
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -58,6 +60,7 @@ bool SdlAudioBackend::LoadSample(AudioClip& clip) {
 }
 
 VoiceId SdlAudioBackend::Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) {
+  if (clip && clip->streamed() && !clip->path().empty()) return PlayStreamed(clip, volume, loop);
   if (!clip || !LoadSample(*clip)) return 0;
   auto* chunk = static_cast<Mix_Chunk*>(clip->backendSample.get());
   int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -72,6 +75,93 @@ VoiceId SdlAudioBackend::Play(const std::shared_ptr<AudioClip>& clip, float volu
   return voice;
 }
 
+VoiceId SdlAudioBackend::PlayStreamed(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) {
+  SettleStream();
+  Mix_Music* music = Mix_LoadMUS(clip->path().c_str());
+  if (!music) {
+    Log::Warning("audio: cannot open the stream '" + clip->path() + "': " + Mix_GetError());
+    return 0;
+  }
+  VoiceId voice = nextVoice_++;
+  Streamed entry;
+  entry.clip = clip;
+  entry.music = std::shared_ptr<_Mix_Music>(music, Mix_FreeMusic);
+  entry.volume = volume;
+  entry.loop = loop;
+  streamed_[voice] = std::move(entry);
+  stream_.Claim(voice);
+  SyncStream();
+  return voice;
+}
+
+void SdlAudioBackend::SyncStream() {
+  VoiceId sounding = stream_.Sounding();
+  if (seated_ && seated_ == sounding) {
+    if (Mix_PausedMusic()) Mix_ResumeMusic();
+    return;
+  }
+  // Nothing else wants the stream: pausing in place keeps the place exact.
+  if (seated_ && !sounding && stream_.IsPaused(seated_)) {
+    Mix_PauseMusic();
+    return;
+  }
+  Unseat();
+  if (sounding) Seat(sounding);
+}
+
+void SdlAudioBackend::Seat(VoiceId voice) {
+  Streamed& s = streamed_.at(voice);
+  Mix_VolumeMusic(MixerVolume(s.volume * master_));
+  const int loops = s.loop ? -1 : 0;
+  // Starting at the place in one call, so not a moment of the file's start is heard.
+  bool started = Mix_FadeInMusicPos(s.music.get(), loops, 0, s.positionSeconds) == 0;
+  if (!started && s.positionSeconds > 0) {
+    Log::Warning("audio: cannot seek in '" + s.clip->path() + "'; it starts over");
+    started = Mix_PlayMusic(s.music.get(), loops) == 0;
+  }
+  if (!started) {
+    Log::Warning("audio: cannot play the stream '" + s.clip->path() + "': " + Mix_GetError());
+    Forget(voice);
+    SyncStream();
+    return;
+  }
+  seated_ = voice;
+}
+
+void SdlAudioBackend::Unseat() {
+  if (!seated_) return;
+  auto it = streamed_.find(seated_);
+  if (it != streamed_.end()) {
+    double position = Mix_GetMusicPosition(it->second.music.get());
+    if (position >= 0) it->second.positionSeconds = position;
+  }
+  seated_ = 0;
+  Mix_HaltMusic();
+}
+
+void SdlAudioBackend::Forget(VoiceId voice) {
+  if (voice == seated_) {
+    seated_ = 0;
+    Mix_HaltMusic();
+  }
+  stream_.Remove(voice);
+  streamed_.erase(voice);
+}
+
+void SdlAudioBackend::SettleStream() {
+  if (!seated_ || stream_.IsPaused(seated_) || Mix_PlayingMusic()) return;
+  Forget(seated_);
+  SyncStream();
+}
+
+void SdlAudioBackend::Update() { SettleStream(); }
+
+double SdlAudioBackend::StreamPositionSeconds(VoiceId voice) const {
+  auto it = streamed_.find(voice);
+  if (it == streamed_.end()) return -1;
+  return voice == seated_ ? Mix_GetMusicPosition(it->second.music.get()) : it->second.positionSeconds;
+}
+
 int SdlAudioBackend::ChannelOf(VoiceId voice) const {
   if (voice == 0) return -1;
   for (size_t c = 0; c < channels_.size(); ++c)
@@ -80,14 +170,32 @@ int SdlAudioBackend::ChannelOf(VoiceId voice) const {
 }
 
 void SdlAudioBackend::Pause(VoiceId voice) {
-  if (int c = ChannelOf(voice); c >= 0) Mix_Pause(c);
+  if (streamed_.count(voice)) {
+    SettleStream();
+    stream_.Pause(voice);
+    SyncStream();
+  } else if (int c = ChannelOf(voice); c >= 0) {
+    Mix_Pause(c);
+  }
 }
 
 void SdlAudioBackend::Resume(VoiceId voice) {
-  if (int c = ChannelOf(voice); c >= 0) Mix_Resume(c);
+  if (streamed_.count(voice)) {
+    SettleStream();
+    if (!stream_.IsPaused(voice)) return;
+    stream_.Claim(voice);
+    SyncStream();
+  } else if (int c = ChannelOf(voice); c >= 0) {
+    Mix_Resume(c);
+  }
 }
 
 void SdlAudioBackend::Stop(VoiceId voice) {
+  if (streamed_.count(voice)) {
+    Forget(voice);
+    SyncStream();
+    return;
+  }
   int c = ChannelOf(voice);
   if (c < 0) return;
   Mix_HaltChannel(c);
@@ -95,6 +203,11 @@ void SdlAudioBackend::Stop(VoiceId voice) {
 }
 
 void SdlAudioBackend::SetVolume(VoiceId voice, float volume) {
+  if (auto it = streamed_.find(voice); it != streamed_.end()) {
+    it->second.volume = volume;
+    if (voice == seated_) Mix_VolumeMusic(MixerVolume(volume * master_));
+    return;
+  }
   int c = ChannelOf(voice);
   if (c < 0) return;
   channels_[c].volume = volume;
@@ -102,11 +215,16 @@ void SdlAudioBackend::SetVolume(VoiceId voice, float volume) {
 }
 
 bool SdlAudioBackend::IsPlaying(VoiceId voice) {
+  if (streamed_.count(voice)) {
+    SettleStream();
+    return streamed_.count(voice) && voice == seated_ && stream_.Sounding() == voice;
+  }
   int c = ChannelOf(voice);
   return c >= 0 && Mix_Playing(c) && !Mix_Paused(c);
 }
 
 bool SdlAudioBackend::IsPaused(VoiceId voice) {
+  if (streamed_.count(voice)) return stream_.IsPaused(voice);
   int c = ChannelOf(voice);
   return c >= 0 && Mix_Playing(c) && Mix_Paused(c);
 }
@@ -115,10 +233,15 @@ void SdlAudioBackend::SetMasterVolume(float volume) {
   master_ = std::clamp(volume, 0.0f, 1.0f);
   for (size_t c = 0; c < channels_.size(); ++c)
     if (channels_[c].voice) Mix_Volume(static_cast<int>(c), MixerVolume(channels_[c].volume * master_));
+  if (seated_) Mix_VolumeMusic(MixerVolume(streamed_.at(seated_).volume * master_));
 }
 
 void SdlAudioBackend::StopAll() {
   Mix_HaltChannel(-1);
+  seated_ = 0;
+  Mix_HaltMusic();
+  stream_.Clear();
+  streamed_.clear();
   std::fill(channels_.begin(), channels_.end(), Channel{});
 }
 

@@ -29,6 +29,14 @@ bool ReadSceneName(const Json& name, LevelNames& out) {
   return parsed.has_value();
 }
 
+// The "stream" flag of a sound entry: false when absent.
+bool ReadStreamFlag(const Json& entry, const std::string& where) {
+  const Json flag = entry.value("stream", Json());
+  if (flag.is_boolean()) return flag.get<bool>();
+  if (!flag.is_null()) eng::Log::Warning(where + ": stream is neither true nor false; not streamed");
+  return false;
+}
+
 bool ReadTheme(const std::string& table, size_t index, const Json& j, ThemeData& out) {
   const std::string where = EntryName(table, "themeList", index);
   if (!j.is_object() || !j.contains("name") || !ReadSceneName(j["name"], out.name)) {
@@ -36,6 +44,7 @@ bool ReadTheme(const std::string& table, size_t index, const Json& j, ThemeData&
     return false;
   }
   out.clip = ReadClip(j, where + " ('" + MainConsts::ToString(out.name) + "')");
+  if (out.clip) out.clip->setStreamed(true);
   return true;
 }
 
@@ -47,6 +56,8 @@ bool ReadSound(const std::string& table, size_t index, const Json& j, AudioData&
   }
   out.name = j["name"].get<std::string>();
   out.clip = ReadClip(j, where + " ('" + out.name + "')");
+  const bool streamed = ReadStreamFlag(j, where + " ('" + out.name + "')");
+  if (out.clip && streamed) out.clip->setStreamed(true);
   return true;
 }
 

@@ -4,18 +4,23 @@
 // Read from content/sounds/NAME.json (or a text registered with
 // ContentTable::RegisterText("sounds", NAME, ...)):
 //   {"themeList": [{"name": "city", "clip": "theme_city"}, ...],
-//    "audioList": [{"name": "shot", "clip": "shot"}, ...]}
+//    "audioList": [{"name": "shot", "clip": "shot"}, ...,
+//                  {"name": "theme_boss", "clip": "theme_boss", "stream": true}]}
 // A theme's name is a LevelNames member name; a clip is an audio clip name
-// (eng::AudioClip::Load: content/audio/NAME.wav or .ogg), loaded when the
+// (eng::AudioClip::Load: content/audio/NAME.ogg or .wav), loaded when the
 // table is read so that a missing file is reported once, at start, and not
-// on every play. Entries keep their file order and duplicates (the sound
+// on every play. Every theme clip streams (AudioClip::streamed: played from
+// its file, never decoded whole); a sound's clip streams when its entry says
+// "stream": true (the long music kept among the sounds); the rest are
+// decoded into memory once and shared. Entries keep their file order and duplicates (the sound
 // service answers with the first entry of a name).
 //
 // Failure contract: text that is not JSON, or lacks either list, loads as
 // null with an error. An entry without a usable name (a theme name that is no
 // LevelNames member name) is skipped with a warning. A clip that is null, not a
 // text, or has no file leaves the entry without a clip (AudioClip::Load warns
-// about a missing file), so playing it reports the missing clip.
+// about a missing file), so playing it reports the missing clip. A "stream"
+// that is not true or false is warned about and read as false.
 #include <memory>
 #include <string>
 #include <vector>

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "audio_files.h"
 
 namespace {
 
@@ -279,54 +282,6 @@ TEST(SoundTable, HoldsEverySoundIdTheGamePlaysOnce) {
   for (const auto& [name, count] : names) EXPECT_EQ(count, 1) << name;
 }
 
-struct WavClip {
-  std::string problem;  // empty when the file is a clip the game can play
-  std::vector<std::int16_t> samples;
-};
-
-std::uint32_t ReadU32(const std::vector<unsigned char>& b, std::size_t at) {
-  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
-}
-
-std::uint16_t ReadU16(const std::vector<unsigned char>& b, std::size_t at) {
-  return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
-}
-
-// Reads a RIFF/WAVE file in the one format the game ships: PCM, mono,
-// 16-bit, 22050 Hz.
-WavClip ReadWav(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {"missing", {}};
-  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
-  if (bytes.size() < 12 || std::string(bytes.begin(), bytes.begin() + 4) != "RIFF" ||
-      std::string(bytes.begin() + 8, bytes.begin() + 12) != "WAVE") {
-    return {"not a RIFF/WAVE file", {}};
-  }
-  bool formatOk = false;
-  std::optional<WavClip> clip;
-  for (std::size_t at = 12; at + 8 <= bytes.size();) {
-    const std::string tag(bytes.begin() + at, bytes.begin() + at + 4);
-    const std::uint32_t size = ReadU32(bytes, at + 4);
-    const std::size_t body = at + 8;
-    if (size > bytes.size() - body) return {"chunk " + tag + " runs past the end of the file", {}};
-    if (tag == "fmt " && size >= 16) {
-      formatOk = ReadU16(bytes, body) == 1 && ReadU16(bytes, body + 2) == 1 &&
-                 ReadU32(bytes, body + 4) == 22050 && ReadU16(bytes, body + 14) == 16;
-      if (!formatOk) return {"not PCM mono 16-bit 22050 Hz", {}};
-    } else if (tag == "data") {
-      WavClip data;
-      for (std::size_t i = 0; i + 1 < size; i += 2) {
-        data.samples.push_back(static_cast<std::int16_t>(ReadU16(bytes, body + i)));
-      }
-      clip = data;
-    }
-    at = body + size + (size & 1u);
-  }
-  if (!formatOk) return {"no fmt chunk", {}};
-  if (!clip || clip->samples.empty()) return {"no samples", {}};
-  return *clip;
-}
-
 std::set<std::string> ClipNames() {
   std::set<std::string> clips;
   for (const char* list : {"themeList", "audioList"}) {
@@ -335,45 +290,68 @@ std::set<std::string> ClipNames() {
   return clips;
 }
 
-TEST(SoundTable, EveryClipIsAPlayableWavInTheAudioFolder) {
+TEST(SoundTable, EveryClipIsAPlayableFileInTheAudioFolder) {
   const std::set<std::string> clips = ClipNames();
   ASSERT_FALSE(clips.empty());
   for (const std::string& clip : clips) {
-    EXPECT_EQ(ReadWav(kContent / "audio" / (clip + ".wav")).problem, "") << clip;
+    const audio_files::Clip file = audio_files::ReadClip(kContent / "audio", clip);
+    ASSERT_EQ(file.problem, "") << clip;
+    EXPECT_TRUE(file.channels == 1 || file.channels == 2) << clip;
+    EXPECT_EQ(file.rate, 44100) << clip;
   }
 }
 
 TEST(SoundTable, AudioFolderHoldsOnlyNamedClipsWithinItsBudget) {
   const std::set<std::string> clips = ClipNames();
   std::uintmax_t totalBytes = 0;
+  std::map<std::string, int> filesOfClip;
   for (const fs::directory_entry& file : fs::recursive_directory_iterator(kContent / "audio")) {
     if (!file.is_regular_file()) continue;
     totalBytes += file.file_size();
-    if (file.path().extension() == ".wav") {
-      EXPECT_TRUE(clips.count(file.path().stem().string()))
-          << file.path().filename() << " is named by no table entry";
+    const std::string extension = file.path().extension().string();
+    if (extension == ".wav" || extension == ".ogg") {
+      const std::string clip = file.path().stem().string();
+      EXPECT_TRUE(clips.count(clip)) << file.path().filename() << " is named by no table entry";
+      EXPECT_EQ(++filesOfClip[clip], 1) << clip << " ships as both .wav and .ogg; only one would play";
     }
   }
-  EXPECT_LT(totalBytes, 4'000'000u);
+  EXPECT_LT(totalBytes, 12'000'000u);
 }
 
 // A loop that jumps at its seam clicks once per repeat. The step from the
-// last sample back to the first must look like any ordinary step inside it.
+// last sample of the loop back to its first must look like an ordinary step,
+// on every channel. A WAV loop is the whole file, stored exactly: its seam is
+// held to the steps of the whole clip. An Ogg theme loops over the span its
+// LOOPSTART and LOOPLENGTH comments name, and the codec blurs every sample a
+// little: its seam is held to the steps the music itself takes within 10 ms
+// on either side of the join.
 TEST(SoundTable, LoopedClipsJoinWithoutAClick) {
   std::set<std::string> loops = {"theme_boss", "letter_loop"};
   for (const Json& entry : Entries(SoundTable(), "themeList")) loops.insert(StringField(entry, "clip"));
   for (const std::string& clip : loops) {
-    const WavClip wav = ReadWav(kContent / "audio" / (clip + ".wav"));
-    ASSERT_EQ(wav.problem, "") << clip;
-    std::vector<int> steps;
-    for (std::size_t i = 1; i < wav.samples.size(); ++i) {
-      steps.push_back(std::abs(wav.samples[i] - wav.samples[i - 1]));
+    const audio_files::Clip file = audio_files::ReadClip(kContent / "audio", clip);
+    ASSERT_EQ(file.problem, "") << clip;
+    const bool coded = file.loopStart >= 0;
+    const std::size_t first = coded ? static_cast<std::size_t>(file.loopStart) : 0;
+    const std::size_t end = coded ? first + static_cast<std::size_t>(file.loopLength) : file.frames();
+    ASSERT_LE(end, file.frames()) << clip << " loops past its end";
+    ASSERT_LT(first + 1, end) << clip;
+    const std::size_t near = static_cast<std::size_t>(file.rate / 100);
+    for (int channel = 0; channel < file.channels; ++channel) {
+      auto step = [&](std::size_t i) { return std::abs(file.At(i, channel) - file.At(i - 1, channel)); };
+      std::vector<float> steps;
+      if (coded) {
+        for (std::size_t i = first + 1; i < std::min(end, first + near); ++i) steps.push_back(step(i));
+        for (std::size_t i = std::max(first + 1, end - near); i < end; ++i) steps.push_back(step(i));
+      } else {
+        for (std::size_t i = first + 1; i < end; ++i) steps.push_back(step(i));
+      }
+      const std::size_t rank = coded ? steps.size() - 1 : steps.size() * 99 / 100;
+      std::nth_element(steps.begin(), steps.begin() + static_cast<long>(rank), steps.end());
+      const float ordinaryStep = steps[rank];
+      const float seam = std::abs(file.At(first, channel) - file.At(end - 1, channel));
+      EXPECT_LE(seam, ordinaryStep) << clip << " channel " << channel;
     }
-    ASSERT_FALSE(steps.empty()) << clip;
-    std::sort(steps.begin(), steps.end());
-    const int typicalLargeStep = steps[steps.size() * 99 / 100];
-    const int seam = std::abs(wav.samples.front() - wav.samples.back());
-    EXPECT_LE(seam, typicalLargeStep) << clip;
   }
 }
 

@@ -18,6 +18,7 @@
 #include "tools/synth/clip_catalog.h"
 #include "tools/synth/dsp.h"
 #include "tools/synth/sequencer.h"
+#include "tools/synth/theme_scores.h"
 #include "tools/synth/tone.h"
 #include "tools/synth/wav_file.h"
 
@@ -148,7 +149,7 @@ TEST(SynthWavFile, WritesPcmMono16BitWithClampedSamples) {
   EXPECT_EQ(u32(4), bytes.size() - 8);
   EXPECT_EQ(u16(20), 1);   // PCM
   EXPECT_EQ(u16(22), 1);   // mono
-  EXPECT_EQ(u32(24), 22050u);
+  EXPECT_EQ(u32(24), static_cast<std::uint32_t>(kSampleRate));
   EXPECT_EQ(u16(34), 16);  // bits
   EXPECT_EQ(u32(40), 2 * samples.size());
   const std::vector<std::int16_t> expected = {0, 32767, -32767, 32767, -32767, 0, 16384};
@@ -176,13 +177,7 @@ TEST(SynthCatalog, EveryRecipeRendersCleanlyAndReproducibly) {
     float peak = 0.0f;
     for (float s : first) peak = std::max(peak, std::fabs(s));
     EXPECT_NEAR(peak, clip.peak, 1e-4) << clip.name;
-    if (clip.loops) {
-      const double seconds = static_cast<double>(first.size()) / kSampleRate;
-      if (clip.name.rfind("theme_", 0) == 0) {
-        EXPECT_GE(seconds, 4.0) << clip.name;
-        EXPECT_LE(seconds, 8.0) << clip.name;
-      }
-    } else {
+    if (!clip.loops) {
       // One-shot clips start and end on silence.
       EXPECT_EQ(first.front(), 0.0f) << clip.name;
       EXPECT_EQ(first.back(), 0.0f) << clip.name;
@@ -196,6 +191,9 @@ TEST(SynthCatalog, HasARecipeForEveryClipOfTheSoundTable) {
   ASSERT_TRUE(table.is_object());
   std::set<std::string> recipes;
   for (const synth::ClipRecipe& clip : synth::AllClips()) recipes.insert(clip.name);
+  for (const std::string& score : synth::ThemeScoreNames(CAT_SYNTH_SCORES)) {
+    EXPECT_TRUE(recipes.insert(score).second) << score << " has both a recipe and a score";
+  }
   for (const char* list : {"themeList", "audioList"}) {
     ASSERT_TRUE(table.contains(list) && table[list].is_array());
     for (const auto& entry : table[list]) {

@@ -1,13 +1,13 @@
 #include "clip_catalog.h"
 
 #include "effect_clips.h"
-#include "theme_clips.h"
+#include "jingle_clips.h"
 
 namespace synth {
 
 std::vector<ClipRecipe> AllClips() {
   std::vector<ClipRecipe> clips = EffectClips();
-  for (ClipRecipe& theme : ThemeClips()) clips.push_back(std::move(theme));
+  for (ClipRecipe& theme : JingleClips()) clips.push_back(std::move(theme));
   return clips;
 }
 

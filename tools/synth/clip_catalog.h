@@ -1,6 +1,7 @@
 #pragma once
-// The list of every clip the tool writes: one recipe per WAV file under
-// content/audio, named like the file without its extension.
+// The clips written from C++ recipes: one recipe per WAV file under
+// content/audio (effects and jingles), named like the file without its
+// extension. The themes come from scores instead (theme_scores.h).
 
 #include <functional>
 #include <string>
@@ -13,12 +14,12 @@ namespace synth {
 struct ClipRecipe {
   std::string name;  ///< file name without ".wav"
   bool loops = false;  ///< true: rendered as a seamless loop, left untouched at its ends
-  float peak = 0.8f;   ///< loudest sample after normalising; themes sit below effects
+  float peak = 0.8f;   ///< loudest sample after normalising; effects sit above the themes
   /// Renders the raw clip; problems go to `warnings` and never stop the run.
   std::function<Samples(std::vector<std::string>& warnings)> render;
 };
 
-/// Effects, jingles and themes, in the order they are written. Names are unique.
+/// Effects and jingles, in the order they are written. Names are unique.
 std::vector<ClipRecipe> AllClips();
 
 /// Renders one recipe ready to write: normalised, and for one-shot clips

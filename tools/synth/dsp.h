@@ -1,16 +1,24 @@
 #pragma once
 // Basic sample buffers, oscillators and a seeded noise source shared by the
-// effect and theme recipes. Everything is mono float in [-1, 1] at kSampleRate.
+// effect and theme recipes. Everything is float in [-1, 1] at kSampleRate;
+// mono unless it is a Stereo pair.
 
 #include <cstdint>
 #include <vector>
 
 namespace synth {
 
-/// Every clip the game ships is mono, 16-bit, at this rate.
-inline constexpr int kSampleRate = 22050;
+/// Every clip the game ships plays at this rate.
+inline constexpr int kSampleRate = 44100;
 
 using Samples = std::vector<float>;
+
+/// Two channels of equal length.
+struct Stereo {
+  Samples left;
+  Samples right;
+  std::size_t size() const { return left.size(); }
+};
 
 enum class Wave { Sine, Square, Triangle, Saw, Noise };
 

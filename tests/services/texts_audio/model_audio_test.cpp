@@ -340,6 +340,28 @@ TEST_F(ModelAudioTest, PauseResumeAndStopNeedAClip) {
   EXPECT_FALSE(a.audTheme->isPlaying());
 }
 
+// Themes stream, and the mixer has one music stream: a scene's theme played
+// as the sub-theme takes it over the paused theme, which then resumes where
+// it was; a decoded sub-theme (a stinger, the typing loop) plays beside it.
+TEST_F(ModelAudioTest, ThemePausedUnderASubThemeResumesInPlace) {
+  ModelAudio& a = Start();
+  a.ThemePlay(LevelNames::city);
+  wallMs += 1500;
+  a.ThemePause(true);
+  a.SubThemePlay(LevelNames::map);
+  EXPECT_TRUE(a.audSubTheme->isPlaying());
+  wallMs += 4000;
+  a.SubThemeStop();
+  a.ThemePause(false);
+  EXPECT_TRUE(a.audTheme->isPlaying());
+  wallMs += 500;
+  EXPECT_NEAR(backend().PlayedSeconds(a.audTheme->voice()), 2.0, 1e-9);
+
+  a.SubThemePlay("letter_loop", true);
+  EXPECT_TRUE(a.audSubTheme->isPlaying());
+  EXPECT_TRUE(a.audTheme->isPlaying()) << "a decoded sub-theme does not hold the theme";
+}
+
 TEST_F(ModelAudioTest, TheLoopSourceKeepsItsSceneLoopFlag) {
   ModelAudio& a = Start(3, /*loopSourceLoops=*/false);
   a.SoundLoopPlay("letter_loop");

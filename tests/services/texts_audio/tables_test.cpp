@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/sdl_audio_backend.h"
 #include "services/texts/icons_asset.h"
 #include "services/audio/sounds_asset.h"
 #include "services/texts/strings_asset.h"
@@ -25,7 +26,7 @@ class TablesTest : public ServicesTest {
 class SoundTableTest : public ServicesTest {
  protected:
   void SetUp() override {
-    for (const char* clip : {"theme_city", "shot"}) WriteWav(fs::path(content.path()) / "audio" / (std::string(clip) + ".wav"), 1);
+    for (const char* clip : {"theme_city", "theme_boss", "shot"}) WriteWav(fs::path(content.path()) / "audio" / (std::string(clip) + ".wav"), 1);
     StartEngine(content.path());
   }
   Scratch content;
@@ -126,6 +127,22 @@ TEST_F(SoundTableTest, ThemesByScene_SoundsById_ClipsLoadedOnce) {
   EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "no clip 'no_file'"));
 }
 
+TEST_F(SoundTableTest, ThemesStreamAndASoundStreamsOnlyWhenItsEntrySaysSo) {
+  auto table = Sounds::FromJsonText("s", R"({
+    "themeList": [{"name": "city", "clip": "theme_city"}],
+    "audioList": [{"name": "theme_boss", "clip": "theme_boss", "stream": true},
+                  {"name": "shot", "clip": "shot", "stream": "yes"}, {"name": "jump", "clip": "shot", "stream": false}]})");
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->themeList.size(), 1u);
+  ASSERT_EQ(table->audioList.size(), 3u);
+  EXPECT_TRUE(table->themeList[0].clip->streamed());
+  EXPECT_TRUE(table->audioList[0].clip->streamed());
+  EXPECT_FALSE(table->audioList[1].clip->streamed());
+  EXPECT_FALSE(table->audioList[2].clip->streamed());
+  EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "('shot'): stream is neither true nor false"));
+}
+
 // --- The shipped tables ---------------------------------------------------------
 // A table file that is missing fails its test: the game cannot run without it.
 
@@ -183,4 +200,48 @@ TEST_F(TablesTest, ShippedSoundTableReadsCleanly) {
   std::set<std::string> ids;
   for (const AudioData& a : table->audioList) ids.insert(a.name);
   for (const char* id : {"theme_boss", "theme_fail", "get_ability", "get_xk"}) EXPECT_TRUE(ids.count(id)) << id;
+}
+
+// The music streams; everything that plays over it (effects, the typing loop
+// on the sub-theme source, the short stingers) is decoded, or it would hold
+// the theme silent while it sounds.
+TEST_F(TablesTest, ShippedSoundTableStreamsTheMusicAndNothingElse) {
+  auto table = Sounds::Load("sounds");
+  ASSERT_NE(table, nullptr);
+  for (const ThemeData& t : table->themeList) {
+    ASSERT_NE(t.clip, nullptr) << MainConsts::ToString(t.name);
+    EXPECT_TRUE(t.clip->streamed()) << MainConsts::ToString(t.name);
+  }
+  const std::set<std::string> music = {"theme_boss"};
+  for (const AudioData& a : table->audioList) {
+    ASSERT_NE(a.clip, nullptr) << a.name;
+    EXPECT_EQ(a.clip->streamed(), music.count(a.name) == 1) << a.name;
+  }
+}
+
+// Every shipped clip starts through SDL_mixer (the dummy driver): the music
+// opens as a stream, the rest decodes, and nothing is reported.
+TEST_F(TablesTest, ShippedClipsPlayThroughSdlMixer) {
+  const char* old = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = old ? old : "";
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  {
+    auto backend = eng::SdlAudioBackend::Open();
+    ASSERT_NE(backend, nullptr);
+    auto table = Sounds::Load("sounds");
+    ASSERT_NE(table, nullptr);
+    std::vector<std::shared_ptr<eng::AudioClip>> clips;
+    for (const ThemeData& t : table->themeList) clips.push_back(t.clip);
+    for (const AudioData& a : table->audioList) clips.push_back(a.clip);
+    for (const auto& clip : clips) {
+      ASSERT_NE(clip, nullptr);
+      eng::VoiceId voice = backend->Play(clip, 0, true);
+      EXPECT_NE(voice, 0) << clip->name();
+      EXPECT_TRUE(backend->IsPlaying(voice)) << clip->name();
+      backend->Stop(voice);
+    }
+    EXPECT_EQ(log.Count(eng::LogLevel::Warning) + log.Count(eng::LogLevel::Error), 0);
+  }
+  if (old) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else unsetenv("SDL_AUDIODRIVER");
 }
