@@ -36,6 +36,8 @@ inline constexpr const char* kDlgCharacter = "dlg_character";
 inline constexpr const char* kDlgSettings = "dlg_settings";
 // The menu's save-slot dialog.
 inline constexpr const char* kDlgSlots = "dlg_slots";
+// The credits (menu, levels, outro), opened without the stack.
+inline constexpr const char* kDlgCredits = "dlg_credits";
 // The on-screen controls, hidden while the pause and ability dialogs show.
 inline constexpr const char* kControlButtons = "ControlButtons";
 // The form picker's energy bars, children of each of its rows.

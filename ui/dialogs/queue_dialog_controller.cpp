@@ -10,6 +10,7 @@
 #include "ui/dialogs/dlg_ability.h"
 #include "ui/dialogs/dlg_catscene.h"
 #include "ui/dialogs/dlg_character.h"
+#include "ui/dialogs/dlg_credits.h"
 #include "ui/dialogs/dlg_fail.h"
 #include "ui/dialogs/dlg_pause.h"
 #include "ui/dialogs/dlg_settings.h"
@@ -29,8 +30,7 @@ T* DialogOn(const char* objectName) {
 }  // namespace
 
 const std::vector<std::string>& QueueDialogController::LaterDialogNames() {
-  static const std::vector<std::string> names{"dlg_control", "dlg_setup_input", "dlg_lang",
-                                              "dlg_audio",   "dlg_credits"};
+  static const std::vector<std::string> names{"dlg_control", "dlg_setup_input", "dlg_lang", "dlg_audio"};
   return names;
 }
 
@@ -58,6 +58,7 @@ void QueueDialogController::FindLevelDialogs() {
 void QueueDialogController::FindCommonDialogs() {
   dlgSettings = DialogOn<DlgSettings>(Names::kDlgSettings);
   dlgSure = DialogOn<DlgSure>(Names::kDlgSure);
+  dlgCredits = DialogOn<DlgCredits>(Names::kDlgCredits);
 }
 
 void QueueDialogController::FindBackdrop() {
@@ -119,8 +120,9 @@ void QueueDialogController::ShowDlgSetupInput(const std::string&) {
   Has(nullptr, "ShowDlgSetupInput", "dlg_setup_input");
 }
 
-void QueueDialogController::ShowDlgCredits(bool) {
-  Has(nullptr, "ShowDlgCredits", "dlg_credits");
+void QueueDialogController::ShowDlgCredits(bool dontClose) {
+  if (!Has(dlgCredits.get(), "ShowDlgCredits", Names::kDlgCredits)) return;
+  dlgCredits->Show(dontClose, nullptr);
 }
 
 void QueueDialogController::ShowDlgSlots() {

@@ -46,6 +46,7 @@ class DlgSure;
 class DlgCatscene;
 class DlgCharacter;
 class DlgSettings;
+class DlgCredits;
 
 class QueueDialogController : public eng::Component, public DialogStackLink {
   ENG_COMPONENT(QueueDialogController)
@@ -118,6 +119,7 @@ class QueueDialogController : public eng::Component, public DialogStackLink {
   eng::Ref<DlgCharacter> dlgCharacter;
   eng::Ref<DlgSettings> dlgSettings;
   eng::Ref<DlgSure> dlgSure;
+  eng::Ref<DlgCredits> dlgCredits;
   ViewRef<SlotsDialogLink> dlgSlots;
   eng::Ref<GlobalManager> globalManager;
   eng::Ref<eng::GameObject> blackBack;
