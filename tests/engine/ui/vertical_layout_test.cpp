@@ -71,6 +71,16 @@ TEST_F(VerticalLayoutTest, StretchedChildrenTakeTheirHeightFromTheColumn) {
   EXPECT_EQ(TopBottom(below), (std::pair<float, float>{150, 130}));
 }
 
+TEST_F(VerticalLayoutTest, AlignMiddleCentresTheWholeStackBelowThePadding) {
+  GameObject* column = MakeColumn(10, 20);
+  column->GetComponent<VerticalLayout>()->alignMiddle = true;
+  GameObject* a = MakeChild(column, "a", 50);
+  GameObject* b = MakeChild(column, "b", 30);
+  // 90 high in the 280 below the padding: 95 above it and 95 below.
+  EXPECT_EQ(TopBottom(a), (std::pair<float, float>{185, 135}));
+  EXPECT_EQ(TopBottom(b), (std::pair<float, float>{125, 95}));
+}
+
 TEST_F(VerticalLayoutTest, DisabledLayoutLeavesChildrenWhereTheyAre) {
   GameObject* column = MakeColumn(0, 0);
   column->GetComponent<VerticalLayout>()->setEnabled(false);
