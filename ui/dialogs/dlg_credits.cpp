@@ -190,7 +190,7 @@ void DlgCredits::UpdateLang() {
 
 const char* DlgCredits::RunOnceBlocker() const {
   if (objFrameList.empty()) return "no credits ids";
-  if (!frameAnimator || !anmEvents) return "objFrameParent lacks its Animator or AnimationEvents";
+  if (!frameAnimator || !anmEvents) return "objFrameParent without its Animator or AnimationEvents";
   return nullptr;
 }
 
