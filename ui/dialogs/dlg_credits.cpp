@@ -123,7 +123,7 @@ void DlgCredits::SizeBackground() {
   if (!trObjBack) return;
   auto* settings = eng::FindObjectOfType<IntefaceLevelSettings>();
   if (!settings) {
-    eng::Log::Warning(std::string(kSelf) + ": no IntefaceLevelSettings in the scene; the background keeps its size");
+    warned_(std::string(kSelf) + ": no IntefaceLevelSettings in the scene; the background keeps its size");
     return;
   }
   // The size is carried over in screen terms: the credits may sit on another
@@ -206,6 +206,7 @@ void DlgCredits::Show(bool dont_close, std::function<void()> endAction) {
   loopEndAction = std::move(endAction);
   gameObject()->transform().SetAsLastSibling();
   beginTime = eng::Time::wallClockMilliseconds();
+  SizeBackground();  // again: the window may have changed its shape since the start step
   SetActive(true);
   SetDefault();
   curFrameIndex = 0;

@@ -36,6 +36,11 @@
 // objFrameParent lacks its animator or relay in run-once mode; without an
 // IntefaceLevelSettings in the scene the background keeps its size.
 //
+// The background takes the screen area of the object carrying the scene's
+// IntefaceLevelSettings, in the credits' own canvas units, at the start step
+// and again at every Show, so a window whose shape changed in between is
+// still covered.
+//
 // Start order: DialogOrder::Credits, after the screen fit of its canvas.
 #include <functional>
 #include <string>
@@ -44,6 +49,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/reflect.h"
 #include "engine/ui/rect_transform.h"
@@ -157,4 +163,6 @@ class DlgCredits : public eng::Component {
   const char* RunOnceBlocker() const;
   void Scroll();
   void RunEndAction();
+
+  eng::WarnOnce warned_;
 };

@@ -408,4 +408,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BackCase{"NoScreenFit", 1280, 1024, false, {1280, 720}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CreditsTest, ShowSizesTheBackgroundAgainForAWindowReshapedSinceTheStart) {
+  ASSERT_NO_FATAL_FAILURE(Load());  // 1280x720: the screen fit keeps the match at 0.5
+  eng::Platform::SetScreen(1280, 1024, 96);
+  engine().GetSystem<eng::RenderSystem>().SetResolution(1280, 1024);
+  Credits()->Show(false, nullptr);
+  // The canvas now scales by sqrt(1 * 1024 / 720): 1073.3 x 858.6 units fill the screen.
+  const eng::Vec2 size = Credits()->trObjBack->sizeDelta;
+  EXPECT_NEAR(size.x, 1073.3f, 0.5f);
+  EXPECT_NEAR(size.y, 858.6f, 0.5f);
+}
+
 }  // namespace
