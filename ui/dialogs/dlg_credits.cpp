@@ -188,15 +188,14 @@ void DlgCredits::UpdateLang() {
 
 // --- Showing ---------------------------------------------------------------------
 
-const char* DlgCredits::RunOnceBlocker() const {
+const char* DlgCredits::ShowBlocker(bool dont_close) const {
   if (objFrameList.empty()) return "no credits ids";
-  if (!frameAnimator || !anmEvents) return "objFrameParent without its Animator or AnimationEvents";
+  if (dont_close && (!frameAnimator || !anmEvents)) return "objFrameParent without its Animator or AnimationEvents";
   return nullptr;
 }
 
 void DlgCredits::Show(bool dont_close, std::function<void()> endAction) {
-  if (objFrameList.empty() || (dont_close && RunOnceBlocker())) {
-    const char* why = objFrameList.empty() ? "no credits ids" : RunOnceBlocker();
+  if (const char* why = ShowBlocker(dont_close)) {
     eng::Log::Warning(std::string(kSelf) + ": Show with " + why +
                       (dont_close ? "; the end action runs at once" : "; nothing opens"));
     if (dont_close && endAction) endAction();

@@ -159,8 +159,10 @@ class DlgCredits : public eng::Component {
   eng::GameObject* StartFrame(int listIndex, const std::string& logoId);
   eng::GameObject* LogoFor(int listIndex, const std::string& logoId) const;
   void AddRow(eng::GameObject& frame, const std::string& id);
-  // Why run-once mode cannot run its frames, or nullptr when it can.
-  const char* RunOnceBlocker() const;
+  // Why Show cannot run the frames in that mode, or nullptr when it can: no
+  // frames at all, or (run-once, which must reach its end) no animator or
+  // relay to end them. Closable credits without them hold their first frame.
+  const char* ShowBlocker(bool dont_close) const;
   void Scroll();
   void RunEndAction();
 
