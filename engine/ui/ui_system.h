@@ -10,6 +10,9 @@
 // its ancestors. The click fires when the pointer is released over an object
 // with the same click handler.
 //
+// Layout: an element's children are arranged by its VerticalLayout, if it
+// has an enabled one, before they are laid out.
+//
 // Screen points are game-screen pixels (origin top left, y down). For an
 // overlay canvas with scale factor s, the canvas point (x, y) is the screen
 // point (x * s, height - y * s); CanvasToScreenPoint does that.

@@ -38,6 +38,8 @@ inline constexpr const char* kDlgAudio = "dlg_audio";
 inline constexpr const char* kDlgLang = "dlg_lang";
 // The menu's save-slot dialog.
 inline constexpr const char* kDlgSlots = "dlg_slots";
+// The credits (menu, levels, outro), opened without the stack.
+inline constexpr const char* kDlgCredits = "dlg_credits";
 // The on-screen controls, hidden while the pause and ability dialogs show.
 inline constexpr const char* kControlButtons = "ControlButtons";
 // The form picker's energy bars, children of each of its rows.

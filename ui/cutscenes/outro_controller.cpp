@@ -20,9 +20,14 @@ void OutroController::ShowFrame(int frameNumber) {
 void OutroController::EndCatScene() {
   MarkPlotDone(MainConsts::PlotData::outro);
   modelInput = SceneLookup::ComponentOn<ModelInput>(ObjectNames::kServices, "OutroController", "ModelInput");
-  // Stand-in for the credits, which cannot be closed and call LoadMap when
-  // they end: until they exist, the outro ends in LoadMap at once.
-  LoadMap();
+  dlgCredits = SceneLookup::ComponentOn<DlgCredits>(ObjectNames::kDlgCredits, "OutroController", "DlgCredits");
+  if (!dlgCredits) {
+    LoadMap();
+    return;
+  }
+  dlgCredits->Show(true, [self = eng::Ref<OutroController>(this)] {
+    if (OutroController* outro = self.get()) outro->LoadMap();
+  });
 }
 
 void OutroController::LoadMap() {

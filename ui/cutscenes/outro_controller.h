@@ -2,12 +2,12 @@
 // OutroController: the outro ("outro"): the small island's theme, silence
 // from frame 13 and the menu theme from frame 14; at its end the slot's
 // outro flag is set and saved (the first time only) and the story goes on to
-// the map with every handler layer above the bottom one removed.
-//
-// The credits do not exist yet: the ending goes to the map at once, where the
-// credits will take over and call LoadMap when they end.
+// the credits ("dlg_credits") run once, and their end goes on to the map
+// with every handler layer above the bottom one removed. Without the credits
+// (a warning) the ending goes to the map at once.
 #include "engine/core/object.h"
 #include "services/input/model_input.h"
+#include "ui/dialogs/dlg_credits.h"
 #include "ui/cutscenes/big_cat_scene_common.h"
 
 class OutroController : public BigCatSceneCommon {
@@ -29,4 +29,5 @@ class OutroController : public BigCatSceneCommon {
   void LoadMap();
 
   eng::Ref<ModelInput> modelInput;
+  eng::Ref<DlgCredits> dlgCredits;
 };

@@ -24,3 +24,12 @@ namespace DialogOrder {
 inline constexpr int Speaker = -5;
 
 }  // namespace DialogOrder
+
+// The credits start after the components of the default order, among them
+// the screen fit of their canvas, whose start step may change the canvas's
+// scale that sizes the credits' background.
+namespace DialogOrder {
+
+inline constexpr int Credits = 10;
+
+}  // namespace DialogOrder

@@ -11,6 +11,7 @@
 #include "ui/dialogs/dlg_audio.h"
 #include "ui/dialogs/dlg_catscene.h"
 #include "ui/dialogs/dlg_character.h"
+#include "ui/dialogs/dlg_credits.h"
 #include "ui/dialogs/dlg_fail.h"
 #include "ui/dialogs/dlg_lang.h"
 #include "ui/dialogs/dlg_pause.h"
@@ -31,7 +32,7 @@ T* DialogOn(const char* objectName) {
 }  // namespace
 
 const std::vector<std::string>& QueueDialogController::LaterDialogNames() {
-  static const std::vector<std::string> names{"dlg_control", "dlg_setup_input", "dlg_credits"};
+  static const std::vector<std::string> names{"dlg_control", "dlg_setup_input"};
   return names;
 }
 
@@ -61,6 +62,7 @@ void QueueDialogController::FindCommonDialogs() {
   dlgAudio = DialogOn<DlgAudio>(Names::kDlgAudio);
   dlgLang = DialogOn<DlgLang>(Names::kDlgLang);
   dlgSure = DialogOn<DlgSure>(Names::kDlgSure);
+  dlgCredits = DialogOn<DlgCredits>(Names::kDlgCredits);
 }
 
 void QueueDialogController::FindBackdrop() {
@@ -126,8 +128,9 @@ void QueueDialogController::ShowDlgSetupInput(const std::string&) {
   Has(nullptr, "ShowDlgSetupInput", "dlg_setup_input");
 }
 
-void QueueDialogController::ShowDlgCredits(bool) {
-  Has(nullptr, "ShowDlgCredits", "dlg_credits");
+void QueueDialogController::ShowDlgCredits(bool dontClose) {
+  if (!Has(dlgCredits.get(), "ShowDlgCredits", Names::kDlgCredits)) return;
+  dlgCredits->Show(dontClose, nullptr);
 }
 
 void QueueDialogController::ShowDlgSlots() {

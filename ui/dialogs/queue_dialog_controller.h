@@ -48,6 +48,7 @@ class DlgCharacter;
 class DlgSettings;
 class DlgAudio;
 class DlgLang;
+class DlgCredits;
 
 class QueueDialogController : public eng::Component, public DialogStackLink {
   ENG_COMPONENT(QueueDialogController)
@@ -124,6 +125,7 @@ class QueueDialogController : public eng::Component, public DialogStackLink {
   eng::Ref<DlgAudio> dlgAudio;
   eng::Ref<DlgLang> dlgLang;
   eng::Ref<DlgSure> dlgSure;
+  eng::Ref<DlgCredits> dlgCredits;
   ViewRef<SlotsDialogLink> dlgSlots;
   eng::Ref<GlobalManager> globalManager;
   eng::Ref<eng::GameObject> blackBack;

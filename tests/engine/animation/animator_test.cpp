@@ -1,6 +1,7 @@
 // Animator playback: time modes, Play, triggers and transitions, curves that
 // write only their own channels, and the reset on deactivation.
 #include "anim_test_support.h"
+#include "engine/ui/canvas_group.h"
 
 namespace eng::test {
 namespace {
@@ -303,6 +304,21 @@ TEST_F(AnimatorTest, ColourCurveOnAnObjectWithoutAVisualIsSkippedSilently) {
   Frames(5);
   EXPECT_EQ(log.Count(LogLevel::Warning), 0);
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(AnimatorTest, AnAlphaCurveOnACanvasGroupFadesItWithoutTouchingItsSwitches) {
+  Animator* a = MakeAnimated("panel", R"({"states": [{"name": "S", "clip": {"length": 1, "curves": [
+      {"property": "color", "path": "group", "keys": [[0, [0.2, 0.2, 0.2, 0]], [1, [0.2, 0.2, 0.2, 1]]]}]}}]})");
+  a->updateMode = AnimatorUpdateMode::Unscaled;
+  auto* group = CreateObject("group", a->gameObject())->AddComponent<CanvasGroup>();
+  group->blocksRaycasts = false;
+  Time::setTimeScale(0);  // a paused game: the unscaled fade still runs
+  Frames(1);
+  EXPECT_FLOAT_EQ(group->alpha, 0);
+  Frames(30);
+  EXPECT_NEAR(group->alpha, 0.5f, 1e-3f);
+  EXPECT_FALSE(group->blocksRaycasts);
+  EXPECT_TRUE(group->interactable);
 }
 
 }  // namespace
