@@ -36,6 +36,9 @@ inline constexpr const char* kDlgCharacter = "dlg_character";
 inline constexpr const char* kDlgSettings = "dlg_settings";
 // The menu's save-slot dialog.
 inline constexpr const char* kDlgSlots = "dlg_slots";
+// The controls dialog and the rebinding dialog it opens.
+inline constexpr const char* kDlgControl = "dlg_control";
+inline constexpr const char* kDlgSetupInput = "dlg_setup_input";
 // The on-screen controls, hidden while the pause and ability dialogs show.
 inline constexpr const char* kControlButtons = "ControlButtons";
 // The form picker's energy bars, children of each of its rows.

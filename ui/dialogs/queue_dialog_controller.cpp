@@ -10,9 +10,11 @@
 #include "ui/dialogs/dlg_ability.h"
 #include "ui/dialogs/dlg_catscene.h"
 #include "ui/dialogs/dlg_character.h"
+#include "ui/dialogs/dlg_control.h"
 #include "ui/dialogs/dlg_fail.h"
 #include "ui/dialogs/dlg_pause.h"
 #include "ui/dialogs/dlg_settings.h"
+#include "ui/dialogs/dlg_setup_input.h"
 #include "ui/dialogs/dlg_sure.h"
 #include "ui/dialogs/ui_placement.h"
 
@@ -29,8 +31,7 @@ T* DialogOn(const char* objectName) {
 }  // namespace
 
 const std::vector<std::string>& QueueDialogController::LaterDialogNames() {
-  static const std::vector<std::string> names{"dlg_control", "dlg_setup_input", "dlg_lang",
-                                              "dlg_audio",   "dlg_credits"};
+  static const std::vector<std::string> names{"dlg_lang", "dlg_audio", "dlg_credits"};
   return names;
 }
 
@@ -58,6 +59,8 @@ void QueueDialogController::FindLevelDialogs() {
 void QueueDialogController::FindCommonDialogs() {
   dlgSettings = DialogOn<DlgSettings>(Names::kDlgSettings);
   dlgSure = DialogOn<DlgSure>(Names::kDlgSure);
+  dlgControl = DialogOn<DlgControl>(Names::kDlgControl);
+  dlgSetupInput = DialogOn<DlgSetupInput>(Names::kDlgSetupInput);
 }
 
 void QueueDialogController::FindBackdrop() {
@@ -112,11 +115,15 @@ void QueueDialogController::ShowDlgLang() {
 }
 
 void QueueDialogController::ShowDlgControl() {
-  Has(nullptr, "ShowDlgControl", "dlg_control");
+  if (!Has(dlgControl.get(), "ShowDlgControl", Names::kDlgControl)) return;
+  dlgControl->Show();
+  AddDlgToStack(dlgControl->ownDlg.get(), false, true);
 }
 
-void QueueDialogController::ShowDlgSetupInput(const std::string&) {
-  Has(nullptr, "ShowDlgSetupInput", "dlg_setup_input");
+void QueueDialogController::ShowDlgSetupInput(const std::string& type) {
+  if (!Has(dlgSetupInput.get(), "ShowDlgSetupInput", Names::kDlgSetupInput)) return;
+  dlgSetupInput->Show(type);
+  AddDlgToStack(dlgSetupInput->ownDlg.get(), false, true);
 }
 
 void QueueDialogController::ShowDlgCredits(bool) {

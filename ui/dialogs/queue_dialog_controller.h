@@ -46,6 +46,8 @@ class DlgSure;
 class DlgCatscene;
 class DlgCharacter;
 class DlgSettings;
+class DlgControl;
+class DlgSetupInput;
 
 class QueueDialogController : public eng::Component, public DialogStackLink {
   ENG_COMPONENT(QueueDialogController)
@@ -118,6 +120,8 @@ class QueueDialogController : public eng::Component, public DialogStackLink {
   eng::Ref<DlgCharacter> dlgCharacter;
   eng::Ref<DlgSettings> dlgSettings;
   eng::Ref<DlgSure> dlgSure;
+  eng::Ref<DlgControl> dlgControl;
+  eng::Ref<DlgSetupInput> dlgSetupInput;
   ViewRef<SlotsDialogLink> dlgSlots;
   eng::Ref<GlobalManager> globalManager;
   eng::Ref<eng::GameObject> blackBack;
