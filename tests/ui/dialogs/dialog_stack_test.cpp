@@ -231,8 +231,9 @@ TEST_F(DialogStackTest, ASceneWithoutBackdropOrLevelStillStacksWithWarnings) {
 
 TEST_F(DialogStackTest, TheLaterScreensDialogsAreNamedInOneWarning) {
   LoadScene();
-  const auto lines = LinesWith("not in this scene yet: dlg_control, dlg_setup_input");
-  EXPECT_EQ(lines.size(), 1u);
+  const auto lines = LinesWith("not in this scene yet: ");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(log.lines()[lines[0]].text.find("dlg_control"), std::string::npos) << "the controls dialogs are found by now";
 }
 
 }  // namespace
