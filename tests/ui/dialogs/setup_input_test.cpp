@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/scene_loader.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "services/input/model_input.h"
@@ -257,6 +258,54 @@ TEST_F(RebindPadTest, SaveAppliesButtonsAndAxesAndDefaultRestoresThem) {
   Run("key tap W\n", 2);
   EXPECT_FALSE(dialog->ownDlg->IsShown());
   EXPECT_EQ(input->GetCurrentGamepadBtns()[kRebindJumpRow], "JoystickButton2");
+}
+
+}  // namespace
+
+namespace {
+
+// A rebinding dialog built wrong: two highlights and a row template without
+// its "txt_key" label.
+class RebindBrokenSceneTest : public game_test::GameDriverTest {
+ protected:
+  RebindBrokenSceneTest() : GameDriverTest("cat_rebind_broken") {}
+};
+
+TEST_F(RebindBrokenSceneTest, MissingHighlightsAndLabelsWarnAndTheDialogStillWorks) {
+  const std::string rect = R"({"type": "RectTransform"})";
+  eng::SceneLoader::RegisterSceneText("rebind_broken", R"({"objects": [
+    {"name": "global_manager", "components": [{"type": "GlobalManager", "nextScene": "menu"},
+      {"type": "JsonParser", "isCrypt": false}, {"type": "ModelInput"},
+      {"type": "StringsManager", "asset": "strings"}, {"type": "IconsManager", "asset": "icons"}, {"type": "ModelAudio"}]},
+    {"name": "dlg_canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "queue_controller", "components": [{"type": "QueueDialogController"}]},
+      {"name": "dlg_setup_input", "components": [)" + rect + R"(,
+        {"type": "DialogCommon", "titleID": "-", "ownActive": {"ref": "dlg_canvas/dlg_setup_input/active"},
+         "trAllSlots": {"ref": "dlg_canvas/dlg_setup_input/active/slots"},
+         "objMarker": {"ref": "dlg_canvas/dlg_setup_input/active/slots/marker"},
+         "slotSample": {"ref": "dlg_canvas/dlg_setup_input/active/slots/row"}},
+        {"type": "DlgSetupInput", "objPressKey": {"ref": "dlg_canvas/dlg_setup_input/active/press"},
+         "objViewBtn": [{"ref": "dlg_canvas/dlg_setup_input/active/view_0"}, {"ref": "dlg_canvas/dlg_setup_input/active/view_1"}]}],
+       "children": [{"name": "active", "components": [)" + rect + R"(, {"type": "Image"}], "children": [
+         {"name": "slots", "components": [)" + rect + R"(], "children": [
+           {"name": "row", "components": [)" + rect + R"(], "children": [
+             {"name": "name_row", "components": [)" + rect + R"(, {"type": "Text"}]}]},
+           {"name": "marker", "components": [)" + rect + R"(]}]},
+         {"name": "press", "components": [)" + rect + R"(, {"type": "Text"}]},
+         {"name": "view_0", "active": false, "components": [)" + rect + R"(]},
+         {"name": "view_1", "active": false, "components": [)" + rect + R"(]}]}]}]}]})");
+  ASSERT_NE(eng::LoadScene("rebind_broken"), nullptr);
+  Frame();
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "objViewBtn holds 2 highlights"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "row 10 has no \"txt_key\" text"));
+
+  auto* dialog = eng::Find("dlg_setup_input")->GetComponent<DlgSetupInput>();
+  eng::FindObjectOfType<QueueDialogController>()->ShowDlgSetupInput("keyboard");
+  dialog->BeginChangeBtn(7);  // no highlight, no label
+  dialog->EndChangeBtn("Space");
+  EXPECT_EQ(*dialog->chagedBtns.Find("Start"), "Space");
+  dialog->Hide(true);
+  EXPECT_EQ(Service<ModelInput>()->GetCurrentKeyboardBtns()[7], "Space");
 }
 
 }  // namespace
