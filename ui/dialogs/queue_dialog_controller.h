@@ -76,7 +76,7 @@ class QueueDialogController : public eng::Component, public DialogStackLink {
 
   void ShowDlgLang();
 
-  // The controls dialog: only a control placed in a scene opens it.
+  // The controls dialog: its one way in is the settings panel's controls icon.
   void ShowDlgControl();
 
   // The rebinding dialog for "keyboard" or "gamepad".

@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "services/input/model_input.h"
 #include "services/texts/key_getter.h"
+#include "services/texts/strings_asset.h"
 #include "services/texts/strings_manager.h"
 #include "texts_audio_support.h"
 
@@ -105,4 +106,22 @@ TEST_F(KeyGetterTest, DestroyedLabelsNoLongerListen) {
   input->ChangeCurrentGamepad(Jump("JoystickButton1"));
   texts->ChangeLang("de", false);
   EXPECT_EQ(input->OnSaveKeyboard.Count(), 0);
+}
+
+// The pad and axis words stand in front of binding texts whose sign tells an
+// axis from a button; the shipped words carry no sign of their own, so a
+// label never reads as if it had two.
+TEST_F(KeyGetterTest, ShippedPadAndAxisWordsHoldNoSignInAnyLanguage) {
+  auto table = Strings::Load("strings");
+  ASSERT_NE(table, nullptr);
+  int checked = 0;
+  for (const textStr& e : table->allTexts) {
+    if (e.id != "int_input_btn_gamepad" && e.id != "int_input_axis") continue;
+    for (const std::string* text : {&e.ruText, &e.enText, &e.znText, &e.frText, &e.itText, &e.deText, &e.spText, &e.jpText}) {
+      EXPECT_FALSE(text->empty()) << e.id;
+      EXPECT_EQ(text->find_first_of("+-"), std::string::npos) << e.id << ": " << *text;
+    }
+    ++checked;
+  }
+  EXPECT_EQ(checked, 2);
 }
