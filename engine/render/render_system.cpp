@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -223,9 +224,15 @@ void RenderSystem::DrawFrame() {
       if (s->enabled()) sprites.push_back(s);
     std::stable_sort(sprites.begin(), sprites.end(),
                      [](SpriteRenderer* a, SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
-    for (SpriteRenderer* s : sprites) s->Draw(painter, worldToScreen);
-    for (auto& weak : layers)
-      if (auto layer = weak.lock()) layer->DrawWorld(painter, worldToScreen);
+    auto drawLayersBelow = [&](int order) {
+      for (auto& weak : layers)
+        if (auto layer = weak.lock()) layer->DrawWorld(painter, worldToScreen, order);
+    };
+    for (size_t i = 0; i < sprites.size(); ++i) {
+      if (i == 0 || sprites[i]->sortingOrder != sprites[i - 1]->sortingOrder) drawLayersBelow(sprites[i]->sortingOrder);
+      sprites[i]->Draw(painter, worldToScreen);
+    }
+    drawLayersBelow(std::numeric_limits<int>::max());
   }
   for (auto& weak : layers)
     if (auto layer = weak.lock()) layer->DrawScreen(painter);

@@ -50,13 +50,16 @@ union SDL_Event;
 
 namespace eng {
 
-// Something drawn after the world sprites: the UI registers one.
+// Something drawn among and over the world sprites: the UI registers one.
 class RenderLayer {
  public:
   virtual ~RenderLayer() = default;
-  // In world space, after the sprites. worldToScreen is the main camera's
-  // view; not called when there is no camera.
-  virtual void DrawWorld(Painter& painter, const Affine2& worldToScreen) {}
+  // In world space, among the sprites: called before the first sprite of each
+  // sorting order with that order, and once after the last sprite with
+  // INT_MAX; each call draws what the layer holds below belowOrder and has
+  // not drawn yet this frame. worldToScreen is the main camera's view; not
+  // called when there is no camera.
+  virtual void DrawWorld(Painter& painter, const Affine2& worldToScreen, int belowOrder) {}
   // On top of the world, in game-screen pixels.
   virtual void DrawScreen(Painter& painter) {}
 };

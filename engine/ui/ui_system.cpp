@@ -77,31 +77,41 @@ class TreeWalker {
 class UiSystem::Layer : public RenderLayer {
  public:
   explicit Layer(UiSystem* ui) : ui_(ui) {}
-  // DrawWorld runs first in a frame (only when there is a camera); its
-  // layout serves DrawScreen too.
-  void DrawWorld(Painter& painter, const Affine2&) override {
-    canvases_ = ui_->Layout(WorldView::Drawn);
-    haveLayout_ = true;
-    Draw(painter, true);
+  // DrawWorld runs first in a frame (only when there is a camera), once per
+  // sprite order and once at the end; the first call's layout serves the
+  // later ones and DrawScreen too. A world canvas is drawn in the first call
+  // whose belowOrder is above its sortingOrder.
+  void DrawWorld(Painter& painter, const Affine2&, int belowOrder) override {
+    if (!haveLayout_) {
+      canvases_ = ui_->Layout(WorldView::Drawn);
+      worldDrawn_.assign(canvases_.size(), false);
+      haveLayout_ = true;
+    }
+    for (size_t i = 0; i < canvases_.size(); ++i) {
+      const LaidOutCanvas& c = canvases_[i];
+      if (!c.world || worldDrawn_[i] || c.canvas->sortingOrder >= belowOrder) continue;
+      worldDrawn_[i] = true;
+      Draw(painter, c);
+    }
   }
   void DrawScreen(Painter& painter) override {
     if (!haveLayout_) canvases_ = ui_->Layout(WorldView::Drawn);
-    Draw(painter, false);
+    for (const LaidOutCanvas& c : canvases_)
+      if (!c.world) Draw(painter, c);
     canvases_.clear();
+    worldDrawn_.clear();
     haveLayout_ = false;
   }
 
  private:
-  void Draw(Painter& painter, bool world) {
-    for (const LaidOutCanvas& c : canvases_) {
-      if (c.world != world) continue;
-      for (const Node& n : c.nodes)
-        for (Graphic* g : n.object->GetComponents<Graphic>())
-          if (g->enabled()) g->Draw(painter, {n.toScreen, n.rect, n.alpha});
-    }
+  static void Draw(Painter& painter, const LaidOutCanvas& c) {
+    for (const Node& n : c.nodes)
+      for (Graphic* g : n.object->GetComponents<Graphic>())
+        if (g->enabled()) g->Draw(painter, {n.toScreen, n.rect, n.alpha});
   }
   UiSystem* ui_;
   std::vector<LaidOutCanvas> canvases_;
+  std::vector<bool> worldDrawn_;
   bool haveLayout_ = false;
 };
 

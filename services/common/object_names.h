@@ -40,6 +40,9 @@ inline constexpr const char* kDlgLang = "dlg_lang";
 inline constexpr const char* kDlgSlots = "dlg_slots";
 // The credits (menu, levels, outro), opened without the stack.
 inline constexpr const char* kDlgCredits = "dlg_credits";
+// The controls dialog and the rebinding dialog it opens.
+inline constexpr const char* kDlgControl = "dlg_control";
+inline constexpr const char* kDlgSetupInput = "dlg_setup_input";
 // The on-screen controls, hidden while the pause and ability dialogs show.
 inline constexpr const char* kControlButtons = "ControlButtons";
 // The form picker's energy bars, children of each of its rows.

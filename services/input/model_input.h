@@ -19,6 +19,7 @@
 // nor eight long) log a warning and answer as "no handler"/false.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ class ModelInput : public eng::Component {
  public:
   using KeyMap = JsonParser::KeyMap;
   using AxisMap = JsonParser::AxisMap;
+  // Virtual-button name -> binding text (a key-code name, or an axis text
+  // such as "1-" for the pad), in the order the changes should apply.
+  using ChangeMap = OrderedMap<std::string>;
+  // The localised text of a text id (the text service's GetText).
+  using TextLookup = std::function<std::string(const std::string& id)>;
   static constexpr int BtnCount = MainConsts::VirtualBtnCount;
 
   template <class T>
@@ -103,6 +109,35 @@ class ModelInput : public eng::Component {
   // The current keyboard binding of button index 0..7 is keyCode.
   bool IsKeyboardBtnDuplicate(int keyCode, int index) const;
 
+  // --- Binding texts and changes (model_input_bindings.cpp) ----------------------
+  // Key-code names of the current keyboard bindings, in button order.
+  std::vector<std::string> GetCurrentKeyboardBtns() const;
+  // Pad binding texts in button order: the pad button's key-code name
+  // ("JoystickButton2", "None" when unbound), replaced by the axis text
+  // where one is bound.
+  std::vector<std::string> GetCurrentGamepadBtns() const;
+  // The display text of a binding text: "JoystickButton" becomes the
+  // localised pad word (Consts::GamepadInScreenKey) and a blank; an axis
+  // binding (its own text carries "+" or "-") gets the localised axis word
+  // (Consts::GamepadInScreenAxis) and a blank in front. The sign test looks
+  // at the binding text, not at the words put in, so a pad word that holds
+  // a hyphen in some language still labels a button as a button. Keyboard
+  // names and "None" pass unchanged.
+  static std::string FixKeyName(const std::string& text, const TextLookup& getText);
+  // Each entry in order rebinds its button; an entry whose button or key
+  // name is unknown is logged and skipped, the rest applies. Then one save
+  // and OnSaveKeyboard, also for an empty map.
+  void ChangeCurrentKeyboard(const ChangeMap& changes);
+  // As above for the pad: an axis text binds the axis and unbinds the pad
+  // button, a key-code name binds the pad button and clears the axis, so the
+  // two never hold for one button at once. One save, then OnSaveGamepad.
+  void ChangeCurrentGamepad(const ChangeMap& changes);
+  // The default tables back, one save, then the device's event.
+  void SetDefaultKeyboard();
+  void SetDefaultGamepad();
+  // The three current maps into the store, which writes the file once.
+  void SaveCurrentSettings();
+
   // Trace step of the input service: writes nothing.
   void LogTrace(const std::string&) const {}
 
@@ -138,6 +173,10 @@ class ModelInput : public eng::Component {
   // Index of the name in virtualList, or -1.
   int IndexOf(const std::string& virtualName) const;
   bool IsIndexValid(int index, const char* operation) const;
+  // One change-map entry; false (with a warning) when it names no button or
+  // no binding the device can take.
+  bool ApplyKeyboardChange(const std::string& virtualName, const std::string& keyName);
+  bool ApplyGamepadChange(const std::string& virtualName, const std::string& text);
   // True when the bound axis of the name reads past the threshold; false
   // when it has no binding that names a defined axis.
   bool IsAxisPressed(const std::string& virtualName) const;

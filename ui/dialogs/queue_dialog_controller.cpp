@@ -12,10 +12,12 @@
 #include "ui/dialogs/dlg_catscene.h"
 #include "ui/dialogs/dlg_character.h"
 #include "ui/dialogs/dlg_credits.h"
+#include "ui/dialogs/dlg_control.h"
 #include "ui/dialogs/dlg_fail.h"
 #include "ui/dialogs/dlg_lang.h"
 #include "ui/dialogs/dlg_pause.h"
 #include "ui/dialogs/dlg_settings.h"
+#include "ui/dialogs/dlg_setup_input.h"
 #include "ui/dialogs/dlg_sure.h"
 #include "ui/dialogs/ui_placement.h"
 
@@ -31,11 +33,6 @@ T* DialogOn(const char* objectName) {
 }
 }  // namespace
 
-const std::vector<std::string>& QueueDialogController::LaterDialogNames() {
-  static const std::vector<std::string> names{"dlg_control", "dlg_setup_input"};
-  return names;
-}
-
 // --- Start-up -------------------------------------------------------------------
 
 void QueueDialogController::Start() {
@@ -45,7 +42,6 @@ void QueueDialogController::Start() {
   else dlgSlots = SceneLookup::ComponentOn<SlotsDialogLink>(Names::kDlgSlots, kSelf, "DlgSlots");
   FindCommonDialogs();
   FindBackdrop();
-  WarnLaterDialogs();
 }
 
 void QueueDialogController::FindLevelDialogs() {
@@ -63,6 +59,8 @@ void QueueDialogController::FindCommonDialogs() {
   dlgLang = DialogOn<DlgLang>(Names::kDlgLang);
   dlgSure = DialogOn<DlgSure>(Names::kDlgSure);
   dlgCredits = DialogOn<DlgCredits>(Names::kDlgCredits);
+  dlgControl = DialogOn<DlgControl>(Names::kDlgControl);
+  dlgSetupInput = DialogOn<DlgSetupInput>(Names::kDlgSetupInput);
 }
 
 void QueueDialogController::FindBackdrop() {
@@ -73,13 +71,6 @@ void QueueDialogController::FindBackdrop() {
   }
   UiPlacement::SetLocalXY(*blackBack, 0, 0);
   blackBack->SetActive(false);
-}
-
-void QueueDialogController::WarnLaterDialogs() const {
-  std::string missing;
-  for (const std::string& name : LaterDialogNames())
-    if (!eng::Find(name)) missing += (missing.empty() ? "" : ", ") + name;
-  if (!missing.empty()) eng::Log::Warning(std::string(kSelf) + ": not in this scene yet: " + missing);
 }
 
 bool QueueDialogController::Has(const void* dialog, const char* operation, const char* objectName) const {
@@ -121,11 +112,15 @@ void QueueDialogController::ShowDlgLang() {
 }
 
 void QueueDialogController::ShowDlgControl() {
-  Has(nullptr, "ShowDlgControl", "dlg_control");
+  if (!Has(dlgControl.get(), "ShowDlgControl", Names::kDlgControl)) return;
+  dlgControl->Show();
+  AddDlgToStack(dlgControl->ownDlg.get(), false, true);
 }
 
-void QueueDialogController::ShowDlgSetupInput(const std::string&) {
-  Has(nullptr, "ShowDlgSetupInput", "dlg_setup_input");
+void QueueDialogController::ShowDlgSetupInput(const std::string& type) {
+  if (!Has(dlgSetupInput.get(), "ShowDlgSetupInput", Names::kDlgSetupInput)) return;
+  dlgSetupInput->Show(type);
+  AddDlgToStack(dlgSetupInput->ownDlg.get(), false, true);
 }
 
 void QueueDialogController::ShowDlgCredits(bool dontClose) {

@@ -49,6 +49,8 @@ class DlgSettings;
 class DlgAudio;
 class DlgLang;
 class DlgCredits;
+class DlgControl;
+class DlgSetupInput;
 
 class QueueDialogController : public eng::Component, public DialogStackLink {
   ENG_COMPONENT(QueueDialogController)
@@ -63,10 +65,6 @@ class QueueDialogController : public eng::Component, public DialogStackLink {
     t.executionOrder(DialogOrder::Stack);
   }
 
-  // The dialogs of later screens that this scene does not hold yet; the start
-  // step names the missing ones in one warning.
-  static const std::vector<std::string>& LaterDialogNames();
-
   void Start() override;
 
   // --- Opening (DialogStackLink and the dialogs' own rows) ----------------------
@@ -79,7 +77,7 @@ class QueueDialogController : public eng::Component, public DialogStackLink {
   // The language dialog, on top of the settings dialog.
   void ShowDlgLang();
 
-  // The controls dialog: only a control placed in a scene opens it.
+  // The controls dialog: its one way in is the settings panel's controls icon.
   void ShowDlgControl();
 
   // The rebinding dialog for "keyboard" or "gamepad".
@@ -126,6 +124,8 @@ class QueueDialogController : public eng::Component, public DialogStackLink {
   eng::Ref<DlgLang> dlgLang;
   eng::Ref<DlgSure> dlgSure;
   eng::Ref<DlgCredits> dlgCredits;
+  eng::Ref<DlgControl> dlgControl;
+  eng::Ref<DlgSetupInput> dlgSetupInput;
   ViewRef<SlotsDialogLink> dlgSlots;
   eng::Ref<GlobalManager> globalManager;
   eng::Ref<eng::GameObject> blackBack;
@@ -136,7 +136,6 @@ class QueueDialogController : public eng::Component, public DialogStackLink {
   void FindLevelDialogs();
   void FindCommonDialogs();
   void FindBackdrop();
-  void WarnLaterDialogs() const;
   // False, with a warning naming the operation, when the dialog (a component
   // or a dialog link) is absent.
   bool Has(const void* dialog, const char* operation, const char* objectName) const;

@@ -16,6 +16,9 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/image.h"
+#include "engine/ui/canvas.h"
 #include "tests/engine/render/frame_probe.h"
 #include "tests/support/engine_fixture.h"
 
@@ -157,6 +160,31 @@ TEST_F(RenderSystemTest, HigherSortingOrderDrawsOnTopAndTiesFollowTheHierarchy) 
   int cx = 160, cy = 90;                                  // world (0, 0)
   EXPECT_TRUE(Near(frame.At(cx - 30, cy), 255, 0, 0));   // red over green
   EXPECT_TRUE(Near(frame.At(cx + 30, cy), 0, 0, 255));   // blue over red
+}
+
+// A world-space canvas takes its place among the sprites by its sorting
+// order: over the lower ones, under the higher ones (a sign behind the frame).
+TEST_F(RenderSystemTest, WorldCanvasDrawsBetweenLowerAndHigherSprites) {
+  render().SetResolution(320, 180);
+  engine().GetSystem<UiSystem>();
+  AddCamera();
+  AddSprite("red", {1, 0, 0, 1}, {0, 0, 0}, PlaceholderShape::Rect, 0);
+  AddSprite("blue", {0, 0, 1, 1}, {0.5f, 0, 0}, PlaceholderShape::Rect, 5);
+  GameObject* canvas = CreateObject("world_canvas");
+  auto* c = canvas->AddComponent<Canvas>();
+  c->renderMode = RenderMode::WorldSpace;
+  c->sortingOrder = 3;
+  canvas->AddComponent<RectTransform>()->sizeDelta = {1, 1};
+  auto* fill = CreateObject("fill", canvas)->AddComponent<RectTransform>();
+  fill->anchorMin = {0, 0};
+  fill->anchorMax = {1, 1};
+  fill->sizeDelta = {0, 0};
+  fill->gameObject()->AddComponent<Image>()->color = {0, 1, 0, 1};
+  Frames(1);
+  FrameProbe frame(render());
+  int cx = 160, cy = 90;                                  // world (0, 0)
+  EXPECT_TRUE(Near(frame.At(cx - 30, cy), 0, 255, 0));   // the canvas over red
+  EXPECT_TRUE(Near(frame.At(cx + 30, cy), 0, 0, 255));   // blue over the canvas
 }
 
 TEST_F(RenderSystemTest, NegativeScaleAndFlipYMirrorTheSprite) {

@@ -152,13 +152,11 @@ class SmallIslandScenarioTest : public game_test::GameDriverTest {
   static constexpr float kHeroHalfWidth = 0.105f;
   static constexpr float kHeroHalfHeight = 0.165f;
   bool Grounded() const { return Hero()->checkGround->IsGrounded(); }
-  // Warnings other than the icon table's stand-in sprites and the dialog
-  // stack's note of the later screens' dialogs the scene does not hold yet.
+  // Warnings other than the icon table's stand-in sprites.
   std::vector<std::string> LevelWarnings() const {
     std::vector<std::string> out;
     for (const auto& line : log.lines())
-      if (line.level != eng::LogLevel::Info && line.text.find("sprite table") == std::string::npos &&
-          line.text.find("not in this scene yet") == std::string::npos)
+      if (line.level != eng::LogLevel::Info && line.text.find("sprite table") == std::string::npos)
         out.push_back(line.text);
     return out;
   }

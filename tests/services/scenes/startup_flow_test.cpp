@@ -60,9 +60,8 @@ TEST_F(StartupFlowTest, LogoReachesTheMenuThroughItsClipEvent) {
   ASSERT_NE(theme->clip, nullptr);
   EXPECT_EQ(theme->clip->name(), "theme_menu");
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 0);
-  // The stack names the dialogs of later screens that the menu lacks.
-  EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "not in this scene yet"));
+  // The menu holds every dialog its stack looks up.
+  EXPECT_EQ(log.Count(eng::LogLevel::Warning), 0);
 }
 
 // A fresh slot: Jump opens the slot dialog, Jump again opens slot 1, which

@@ -233,10 +233,9 @@ TEST_F(DialogStackTest, ASceneWithoutBackdropOrLevelStillStacksWithWarnings) {
   EXPECT_TRUE(Stack()->Stack().empty());
 }
 
-TEST_F(DialogStackTest, TheLaterScreensDialogsAreNamedInOneWarning) {
+TEST_F(DialogStackTest, ALevelHoldsEveryDialogTheStackOpens) {
   LoadScene();
-  const auto lines = LinesWith("not in this scene yet: dlg_control, dlg_setup_input");
-  EXPECT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(LinesWith("QueueDialogController").empty()) << "the stack found every dialog it looks up";
 }
 
 }  // namespace
