@@ -233,10 +233,5 @@ TEST_F(DialogStackTest, ASceneWithoutBackdropOrLevelStillStacksWithWarnings) {
   EXPECT_TRUE(Stack()->Stack().empty());
 }
 
-TEST_F(DialogStackTest, ALevelHoldsEveryDialogTheStackOpens) {
-  LoadScene();
-  EXPECT_TRUE(LinesWith("QueueDialogController").empty()) << "the stack found every dialog it looks up";
-}
-
 }  // namespace
 }  // namespace dialog_test

@@ -266,7 +266,9 @@ TEST_P(CreditsRunOnce, ShowsEveryFrameOnceIgnoresFireAndRunsTheEndActionOnce) {
   EXPECT_FALSE(Credits()->objFrameList[0]->activeSelf());
   EXPECT_FALSE(Credits()->objFrameList[1]->activeSelf());
   EXPECT_EQ(Layers(), layers + 1);
-  EXPECT_EQ(SubTheme(), "theme_map");
+  // Themes share one music stream: the menu theme that Fire resumed holds the
+  // map theme silent in its place; in a level the map theme keeps playing.
+  EXPECT_EQ(SubTheme(), GetParam().themeBackAfterFire ? "-" : "theme_map");
   EXPECT_EQ(ThemePlaying(), GetParam().themeBackAfterFire);
 }
 
