@@ -223,9 +223,27 @@ void RenderSystem::DrawFrame() {
       if (s->enabled()) sprites.push_back(s);
     std::stable_sort(sprites.begin(), sprites.end(),
                      [](SpriteRenderer* a, SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
-    for (SpriteRenderer* s : sprites) s->Draw(painter, worldToScreen);
+    // The layers' world items go in after the last sprite of their order.
+    struct LayerDraw {
+      int sortingOrder;
+      std::shared_ptr<RenderLayer> layer;
+    };
+    std::vector<LayerDraw> layerDraws;
     for (auto& weak : layers)
-      if (auto layer = weak.lock()) layer->DrawWorld(painter, worldToScreen);
+      if (auto layer = weak.lock())
+        for (int order : layer->WorldSortingOrders()) layerDraws.push_back({order, layer});
+    std::stable_sort(layerDraws.begin(), layerDraws.end(),
+                     [](const LayerDraw& a, const LayerDraw& b) { return a.sortingOrder < b.sortingOrder; });
+    size_t next = 0;
+    auto drawLayersBelow = [&](int order, bool all) {
+      for (; next < layerDraws.size() && (all || layerDraws[next].sortingOrder < order); ++next)
+        layerDraws[next].layer->DrawWorld(painter, worldToScreen, layerDraws[next].sortingOrder);
+    };
+    for (SpriteRenderer* s : sprites) {
+      drawLayersBelow(s->sortingOrder, false);
+      s->Draw(painter, worldToScreen);
+    }
+    drawLayersBelow(0, true);
   }
   for (auto& weak : layers)
     if (auto layer = weak.lock()) layer->DrawScreen(painter);

@@ -50,13 +50,18 @@ union SDL_Event;
 
 namespace eng {
 
-// Something drawn after the world sprites: the UI registers one.
+// Something drawn among the world sprites and over the world: the UI
+// registers one.
 class RenderLayer {
  public:
   virtual ~RenderLayer() = default;
-  // In world space, after the sprites. worldToScreen is the main camera's
-  // view; not called when there is no camera.
-  virtual void DrawWorld(Painter& painter, const Affine2& worldToScreen) {}
+  // The sorting orders it draws world items at in this frame; asked once a
+  // frame, before the world is drawn, and only when there is a camera.
+  virtual std::vector<int> WorldSortingOrders() { return {}; }
+  // Its world items of one of those orders, drawn after every sprite of that
+  // order and before the sprites of a higher one. worldToScreen is the main
+  // camera's view.
+  virtual void DrawWorld(Painter& painter, const Affine2& worldToScreen, int sortingOrder) {}
   // On top of the world, in game-screen pixels.
   virtual void DrawScreen(Painter& painter) {}
 };
