@@ -16,8 +16,9 @@
 //    surface; nothing touches a display, and the surface is what
 //    SaveScreenshot writes.
 // A drawn frame: clear to the main camera's background, draw the
-// SpriteRenderers (sortingOrder, then hierarchy order), then the layers (UI
-// canvases). The world is drawn through the camera's drawn view, and sprites
+// SpriteRenderers (sortingOrder, then hierarchy order) with the layers' world
+// items among them (world-space canvases, after the sprites of their
+// sortingOrder), then the layers' screen items (overlay canvases). The world is drawn through the camera's drawn view, and sprites
 // at their drawn placement: what moves in fixed steps is placed between its
 // last two steps (step_motion.h), so it moves on every frame. A window draws every frame; headless, nobody looks at a frame
 // unless asked, so only requested frames are drawn (RequestFrame, RenderNow):
@@ -147,6 +148,9 @@ class RenderSystem : public EngineSystem {
   bool MakeWindowTarget();
   void RemakeWindowTarget();
   void DrawFrame();
+  // The sprites by sortingOrder, with the layers' world items among them.
+  void DrawWorld(Painter& painter, const Affine2& worldToScreen,
+                 const std::vector<std::weak_ptr<RenderLayer>>& layers);
   void PresentToWindow();
   void CopyFrameToWindow();
   // Once, before the first present: finishes the frame, then maps the window.

@@ -67,7 +67,8 @@ TEST_F(ChinaModeTest, CoinStartedBeforeTheModeKeepsItsPicture) {
 
 TEST_F(ChinaModeTest, CoinWithoutImageOrPictureWarnsAndKeepsItsLook) {
   StartWithMode(true, R"({"name": "coin_no_image", "components": [{"type": "CoinChina", "chinaCoin": "coin"}]},
-      {"name": "coin", "components": [{"type": "Canvas"}, {"type": "Image", "sprite": "coin"}, {"type": "CoinChina"}]})");
+      {"name": "coin", "components": [{"type": "Canvas"}, {"type": "Image", "sprite": "coin"},
+                                      {"type": "CoinChina"}]})");
   EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "CoinChina on 'coin_no_image': no Image"));
   EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "CoinChina on 'coin': no chinaCoin"));
   EXPECT_EQ(CoinImage()->sprite->id(), "coin");

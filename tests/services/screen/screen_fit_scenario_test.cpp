@@ -28,7 +28,8 @@ class ScreenFitScenarioTest : public SceneFlowTest {
   // Each name of the code pressed and released on the on-screen buttons.
   void EnterCode(const HiddenCodes::Code& code) {
     std::string script;
-    for (const std::string& name : code) script += "virtual press " + name + "\nwait 1\nvirtual release " + name + "\nwait 1\n";
+    for (const std::string& name : code)
+      script += "virtual press " + name + "\nwait 1\nvirtual release " + name + "\nwait 1\n";
     engine().GetSystem<eng::InputSystem>().LoadScriptText(script, "code");
     Frames(static_cast<int>(code.size()) * 2 + 1);
   }
