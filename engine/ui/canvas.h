@@ -6,8 +6,8 @@
 //    sortingOrder first, ties in hierarchy order.
 //  - WorldSpace: the canvas object's RectTransform (sizeDelta around its
 //    pivot) placed in the world by its Transform, seen through the main
-//    camera and drawn among the world sprites by sortingOrder: after the
-//    sprites of its own and lower orders, before those of higher ones.
+//    camera and drawn among the world sprites by sortingOrder: after every
+//    sprite of its order, before the sprites of a higher one.
 // Elements draw and take hits in hierarchy pre-order: later siblings are on
 // top of earlier ones and children on top of their parent.
 //

@@ -12,7 +12,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/vertical_layout.h"
 
 namespace eng {
 
@@ -43,7 +42,6 @@ class TreeWalker {
       blocks = blocks && g->blocksRaycasts;
     }
     out_.push_back({o, toScreen, rect, alpha, blocks});
-    if (auto* stack = o->GetComponent<VerticalLayout>(); stack && stack->enabled()) stack->Arrange(rect);
     for (const auto& childPtr : o->children()) {
       GameObject* child = childPtr.get();
       if (!child || child->destroyed() || !child->activeSelf()) continue;
@@ -77,41 +75,40 @@ class TreeWalker {
 class UiSystem::Layer : public RenderLayer {
  public:
   explicit Layer(UiSystem* ui) : ui_(ui) {}
-  // DrawWorld runs first in a frame (only when there is a camera), once per
-  // sprite order and once at the end; the first call's layout serves the
-  // later ones and DrawScreen too. A world canvas is drawn in the first call
-  // whose belowOrder is above its sortingOrder.
-  void DrawWorld(Painter& painter, const Affine2&, int belowOrder) override {
-    if (!haveLayout_) {
-      canvases_ = ui_->Layout(WorldView::Drawn);
-      worldDrawn_.assign(canvases_.size(), false);
-      haveLayout_ = true;
-    }
-    for (size_t i = 0; i < canvases_.size(); ++i) {
-      const LaidOutCanvas& c = canvases_[i];
-      if (!c.world || worldDrawn_[i] || c.canvas->sortingOrder >= belowOrder) continue;
-      worldDrawn_[i] = true;
-      Draw(painter, c);
-    }
+  // WorldSortingOrders runs first in a frame (only when there is a camera);
+  // its layout serves the world draws and DrawScreen too.
+  std::vector<int> WorldSortingOrders() override {
+    canvases_ = ui_->Layout(WorldView::Drawn);
+    haveLayout_ = true;
+    std::vector<int> orders;
+    for (const LaidOutCanvas& c : canvases_)
+      if (c.world) orders.push_back(c.canvas->sortingOrder);
+    std::sort(orders.begin(), orders.end());
+    orders.erase(std::unique(orders.begin(), orders.end()), orders.end());
+    return orders;
+  }
+  void DrawWorld(Painter& painter, const Affine2&, int sortingOrder) override {
+    if (haveLayout_) Draw(painter, true, sortingOrder);
   }
   void DrawScreen(Painter& painter) override {
     if (!haveLayout_) canvases_ = ui_->Layout(WorldView::Drawn);
-    for (const LaidOutCanvas& c : canvases_)
-      if (!c.world) Draw(painter, c);
+    Draw(painter, false, 0);
     canvases_.clear();
-    worldDrawn_.clear();
     haveLayout_ = false;
   }
 
  private:
-  static void Draw(Painter& painter, const LaidOutCanvas& c) {
-    for (const Node& n : c.nodes)
-      for (Graphic* g : n.object->GetComponents<Graphic>())
-        if (g->enabled()) g->Draw(painter, {n.toScreen, n.rect, n.alpha});
+  // The overlay canvases, or the world ones of one sorting order.
+  void Draw(Painter& painter, bool world, int sortingOrder) {
+    for (const LaidOutCanvas& c : canvases_) {
+      if (c.world != world || (world && c.canvas->sortingOrder != sortingOrder)) continue;
+      for (const Node& n : c.nodes)
+        for (Graphic* g : n.object->GetComponents<Graphic>())
+          if (g->enabled()) g->Draw(painter, {n.toScreen, n.rect, n.alpha});
+    }
   }
   UiSystem* ui_;
   std::vector<LaidOutCanvas> canvases_;
-  std::vector<bool> worldDrawn_;
   bool haveLayout_ = false;
 };
 
