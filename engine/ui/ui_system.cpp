@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/vertical_layout.h"
 
 namespace eng {
 
@@ -42,6 +43,7 @@ class TreeWalker {
       blocks = blocks && g->blocksRaycasts;
     }
     out_.push_back({o, toScreen, rect, alpha, blocks});
+    if (auto* stack = o->GetComponent<VerticalLayout>(); stack && stack->enabled()) stack->Arrange(rect);
     for (const auto& childPtr : o->children()) {
       GameObject* child = childPtr.get();
       if (!child || child->destroyed() || !child->activeSelf()) continue;
