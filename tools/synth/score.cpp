@@ -143,8 +143,10 @@ class Parser {
       }
       score_.order.push_back(words[i]);
     }
-    if (!loopSeen) score_.loopIndex = 0;
-    if (score_.loopIndex >= score_.order.size()) Fail("the loop holds no section");
+    score_.loops = loopSeen;
+    if (!loopSeen) score_.loopIndex = score_.order.size();
+    if (score_.order.empty()) Fail("the order names no section");
+    if (loopSeen && score_.loopIndex >= score_.order.size()) Fail("the loop holds no section");
     orderLine_ = line_;
   }
 
