@@ -79,6 +79,25 @@ TEST(SynthWavFile, WritesPcmMono16BitWithClampedSamples) {
   }
 }
 
+TEST(SynthWavFile, WritesStereoInterleavedLeftThenRight) {
+  const test_files::ScratchFolder folder("cat_synth_stereo");
+  const std::filesystem::path path = std::filesystem::path(folder.path()) / "jingle.wav";
+  const synth::Stereo mix{{0.5f, -1.0f}, {0.25f, 1.0f}};
+  std::string error;
+  ASSERT_TRUE(synth::WriteWavFile(path, mix, kSampleRate, error)) << error;
+  const std::vector<unsigned char> bytes = ReadBytes(path);
+  std::filesystem::remove(path);
+  ASSERT_EQ(bytes.size(), 44u + 8u);
+  auto u16 = [&](std::size_t at) { return bytes[at] | (bytes[at + 1] << 8); };
+  EXPECT_EQ(u16(22), 2);  // channels
+  EXPECT_EQ(u16(32), 4);  // bytes per frame
+  const std::vector<std::int16_t> expected = {16384, 8192, -32767, 32767};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(static_cast<std::int16_t>(u16(44 + 2 * i)), expected[i]) << "sample " << i;
+  }
+  EXPECT_FALSE(synth::WriteWavFile(path, synth::Stereo{{0.0f}, {}}, kSampleRate, error));
+}
+
 TEST(SynthWavFile, ReportsAFolderThatCannotBeWritten) {
   std::string error;
   EXPECT_FALSE(synth::WriteWavFile("/proc/cat_synth_cannot_write/clip.wav", {0.0f}, kSampleRate, error));
