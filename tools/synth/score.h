@@ -42,7 +42,7 @@ class ScoreError : public std::runtime_error {
 /// The timbres a voice can use; `kit` is the drum kit.
 const std::vector<std::string>& TimbreNames();
 
-struct VoiceSpec {
+struct ScoreVoice {
   std::string name;
   std::string timbre;
   double volume = 0.5;
@@ -76,7 +76,7 @@ struct Score {
   double echoBeats = 0.75;
   double echoFeedback = 0.3;
   double room = 0.5;
-  std::vector<VoiceSpec> voices;
+  std::vector<ScoreVoice> voices;
   std::vector<Section> sections;
   std::vector<std::string> order;  ///< section names in playing order
   bool loops = true;               ///< false: an order without "loop" plays once and ends

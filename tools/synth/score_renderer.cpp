@@ -43,7 +43,7 @@ void AddMono(Samples& out, const Samples& mono, std::size_t offset, bool wrap) {
 }
 
 // One voice's dry track over a run of sections.
-Samples VoiceTrack(const Score& score, const VoiceSpec& voice, std::size_t firstOrder, std::size_t endOrder,
+Samples VoiceTrack(const Score& score, const ScoreVoice& voice, std::size_t firstOrder, std::size_t endOrder,
                    std::size_t length, bool wrap) {
   Samples track(length, 0.0f);
   int sectionStep = 0;
@@ -91,7 +91,7 @@ Stereo RenderPart(const Score& score, std::size_t firstOrder, std::size_t endOrd
   Stereo mix{Samples(length), Samples(length)};
   if (length == 0) return mix;
   Samples echoSend(length), roomSend(length);
-  for (const VoiceSpec& voice : score.voices) {
+  for (const ScoreVoice& voice : score.voices) {
     const Samples track = VoiceTrack(score, voice, firstOrder, endOrder, length, ring);
     AddPanned(mix, track, 0, voice.pan, voice.volume, false);
     for (std::size_t i = 0; i < length; ++i) {
