@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/synth/dsp.h"
@@ -89,11 +90,59 @@ TEST(ScoreParser, AMistakeNamesTheFileAndTheLine) {
 }
 
 TEST(ScoreParser, EveryShippedScoreParses) {
-  const std::vector<std::string> names = synth::ThemeScoreNames(CAT_SYNTH_SCORES);
+  const std::vector<std::string> names = synth::ScoreNames(CAT_SYNTH_SCORES);
   ASSERT_FALSE(names.empty());
   for (const std::string& name : names) {
     EXPECT_NO_THROW(synth::LoadScore(std::string(CAT_SYNTH_SCORES) + "/" + name + ".score")) << name;
   }
+}
+
+TEST(ScoreParser, NoteNamesGiveTheirEqualTemperedPitch) {
+  const std::vector<std::pair<std::string, double>> notes = {
+      {"A4", 440.0}, {"C5", 523.25}, {"Bb3", 233.08}, {"F#4", 369.99}, {"E2", 82.41}, {"C#7", 2217.46}};
+  for (const auto& [name, hz] : notes) {
+    const int midi = synth::NoteNumber(name);
+    ASSERT_GE(midi, 0) << name;
+    EXPECT_NEAR(synth::MidiToHz(midi), hz, 0.01) << name;
+  }
+  for (const char* bad : {"H4", "C", "c4", "C44", "Cb", "C#", ""}) EXPECT_EQ(synth::NoteNumber(bad), -1) << bad;
+}
+
+// Energy of the left channel over [from, to) seconds.
+double EnergyBetween(const synth::Stereo& mix, double from, double to) {
+  double sum = 0.0;
+  const auto first = static_cast<std::size_t>(synth::SecondsToSamples(from));
+  const auto last = std::min(mix.size(), static_cast<std::size_t>(synth::SecondsToSamples(to)));
+  for (std::size_t i = first; i < last; ++i) sum += static_cast<double>(mix.left[i]) * mix.left[i];
+  return sum;
+}
+
+synth::Score JingleOf(const std::string& steps) {
+  // One step a second: tempo 60, one step per beat; no "loop", so it plays once.
+  return synth::ParseScore("tempo 60\nsteps 1\nvoice lead organ rev 0 release 0.05\nsection A\nlead: " + steps +
+                               "\norder A\n",
+                           "jingle.score");
+}
+
+TEST(ScoreRenderer, HoldsExtendANoteAndRestsSilenceIt) {
+  const synth::RenderedTheme held = synth::RenderScore(JingleOf("C4 - - . E4"), 0.1f);
+  const synth::RenderedTheme shortNote = synth::RenderScore(JingleOf("C4 . . . E4"), 0.1f);
+  EXPECT_GT(EnergyBetween(held.mix, 2.2, 2.9), 10.0);
+  EXPECT_LT(EnergyBetween(shortNote.mix, 2.2, 2.9), 1e-6);
+}
+
+TEST(ScoreRenderer, AJinglePlaysOnceRingsOutAndEndsOnSilence) {
+  const synth::Score score = JingleOf(". . . C4");
+  EXPECT_FALSE(score.loops);
+  const synth::RenderedTheme once = synth::RenderScore(score, 0.1f);
+  EXPECT_EQ(once.loopLength, 0u);
+  // Its start stays silent (nothing wraps round) and the last note's release
+  // makes it longer than its steps.
+  EXPECT_LT(EnergyBetween(once.mix, 0.0, 0.5), 1e-6);
+  EXPECT_GT(once.mix.size(), static_cast<std::size_t>(4 * synth::kSampleRate));
+  EXPECT_LT(once.mix.size(), static_cast<std::size_t>(5 * synth::kSampleRate));
+  EXPECT_EQ(once.mix.left.back(), 0.0f);
+  EXPECT_EQ(once.mix.right.back(), 0.0f);
 }
 
 // The largest step between neighbouring samples of one channel.

@@ -17,7 +17,6 @@
 #include "support/file_text.h"
 #include "tools/synth/clip_catalog.h"
 #include "tools/synth/dsp.h"
-#include "tools/synth/sequencer.h"
 #include "tools/synth/theme_scores.h"
 #include "tools/synth/tone.h"
 #include "tools/synth/wav_file.h"
@@ -26,84 +25,6 @@ namespace {
 
 using synth::kSampleRate;
 using synth::Samples;
-
-// Rising zero crossings per second over the steady middle of a clip.
-double MeasuredHz(const Samples& samples) {
-  const std::size_t from = samples.size() / 4;
-  const std::size_t to = samples.size() * 3 / 4;
-  int crossings = 0;
-  for (std::size_t i = from + 1; i < to; ++i) {
-    if (samples[i - 1] < 0.0f && samples[i] >= 0.0f) ++crossings;
-  }
-  return crossings / (static_cast<double>(to - from) / kSampleRate);
-}
-
-double Energy(const Samples& samples, std::size_t from, std::size_t to) {
-  double sum = 0.0;
-  for (std::size_t i = from; i < to && i < samples.size(); ++i) sum += samples[i] * samples[i];
-  return sum;
-}
-
-synth::Song OneTrackSong(const std::string& pattern, double releaseSeconds = 0.05) {
-  synth::Instrument sine{.wave = synth::Wave::Sine, .volume = 0.5, .releaseSeconds = releaseSeconds};
-  return {.bpm = 60, .stepsPerBeat = 1, .tracks = {{sine, pattern}}, .drums = {}};
-}
-
-TEST(SynthSequencer, NoteNamesGiveTheirEqualTemperedPitch) {
-  const std::map<std::string, double> notes = {
-      {"A4", 440.0}, {"C5", 523.25}, {"Bb3", 233.08}, {"F#4", 369.99}, {"E2", 82.41}};
-  for (const auto& [name, hz] : notes) {
-    std::vector<std::string> warnings;
-    const Samples out = synth::RenderOnce(OneTrackSong(name + " - - -"), warnings);
-    EXPECT_TRUE(warnings.empty()) << name;
-    EXPECT_NEAR(MeasuredHz(out), hz, hz * 0.01 + 1.0) << name;
-  }
-}
-
-TEST(SynthSequencer, HoldsExtendANoteAndRestsSilenceIt) {
-  std::vector<std::string> warnings;
-  const Samples held = synth::RenderLoop(OneTrackSong("C4 - - ."), warnings);
-  const Samples short_ = synth::RenderLoop(OneTrackSong("C4 . . ."), warnings);
-  const std::size_t step = kSampleRate;  // one step per second at 60 bpm
-  EXPECT_GT(Energy(held, 2 * step, 3 * step), 100.0);
-  EXPECT_LT(Energy(short_, 2 * step, 3 * step), 1e-6);
-  EXPECT_TRUE(warnings.empty());
-}
-
-TEST(SynthSequencer, LoopKeepsItsLengthAndWrapsTheLastNoteToTheStart) {
-  std::vector<std::string> warnings;
-  const synth::Song song = OneTrackSong(". . . C4", 0.5);
-  const Samples loop = synth::RenderLoop(song, warnings);
-  const Samples once = synth::RenderOnce(song, warnings);
-  ASSERT_EQ(loop.size(), static_cast<std::size_t>(4 * kSampleRate));
-  // The release of the last note rings on at the start of the next pass...
-  EXPECT_GT(Energy(loop, 0, kSampleRate / 4), 1.0);
-  // ...while played once it extends the clip and the start stays silent.
-  EXPECT_GT(once.size(), loop.size());
-  EXPECT_LT(Energy(once, 0, kSampleRate / 4), 1e-6);
-}
-
-TEST(SynthSequencer, BadStepsAreReportedAndPlayedAsSilence) {
-  struct Case {
-    const char* melody;
-    const char* drums;
-    const char* expectedWarning;
-  };
-  const Case cases[] = {
-      {"C4 H9 . .", "", "'H9'"},
-      {"C4 . . .", "k x . .", "'x'"},
-      {"C4 . . .", "k .", "2 steps instead of 4"},
-  };
-  for (const Case& c : cases) {
-    synth::Song song = OneTrackSong(c.melody);
-    song.drums = c.drums;
-    std::vector<std::string> warnings;
-    const Samples out = synth::RenderLoop(song, warnings);
-    ASSERT_FALSE(warnings.empty()) << c.melody << " / " << c.drums;
-    EXPECT_NE(warnings.front().find(c.expectedWarning), std::string::npos) << warnings.front();
-    EXPECT_EQ(out.size(), static_cast<std::size_t>(4 * kSampleRate));
-  }
-}
 
 TEST(SynthTone, WrappedToneIntoAnEmptyBufferAddsNothing) {
   Samples empty;
@@ -158,6 +79,25 @@ TEST(SynthWavFile, WritesPcmMono16BitWithClampedSamples) {
   }
 }
 
+TEST(SynthWavFile, WritesStereoInterleavedLeftThenRight) {
+  const test_files::ScratchFolder folder("cat_synth_stereo");
+  const std::filesystem::path path = std::filesystem::path(folder.path()) / "jingle.wav";
+  const synth::Stereo mix{{0.5f, -1.0f}, {0.25f, 1.0f}};
+  std::string error;
+  ASSERT_TRUE(synth::WriteWavFile(path, mix, kSampleRate, error)) << error;
+  const std::vector<unsigned char> bytes = ReadBytes(path);
+  std::filesystem::remove(path);
+  ASSERT_EQ(bytes.size(), 44u + 8u);
+  auto u16 = [&](std::size_t at) { return bytes[at] | (bytes[at + 1] << 8); };
+  EXPECT_EQ(u16(22), 2);  // channels
+  EXPECT_EQ(u16(32), 4);  // bytes per frame
+  const std::vector<std::int16_t> expected = {16384, 8192, -32767, 32767};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(static_cast<std::int16_t>(u16(44 + 2 * i)), expected[i]) << "sample " << i;
+  }
+  EXPECT_FALSE(synth::WriteWavFile(path, synth::Stereo{{0.0f}, {}}, kSampleRate, error));
+}
+
 TEST(SynthWavFile, ReportsAFolderThatCannotBeWritten) {
   std::string error;
   EXPECT_FALSE(synth::WriteWavFile("/proc/cat_synth_cannot_write/clip.wav", {0.0f}, kSampleRate, error));
@@ -191,7 +131,7 @@ TEST(SynthCatalog, HasARecipeForEveryClipOfTheSoundTable) {
   ASSERT_TRUE(table.is_object());
   std::set<std::string> recipes;
   for (const synth::ClipRecipe& clip : synth::AllClips()) recipes.insert(clip.name);
-  for (const std::string& score : synth::ThemeScoreNames(CAT_SYNTH_SCORES)) {
+  for (const std::string& score : synth::ScoreNames(CAT_SYNTH_SCORES)) {
     EXPECT_TRUE(recipes.insert(score).second) << score << " has both a recipe and a score";
   }
   for (const char* list : {"themeList", "audioList"}) {

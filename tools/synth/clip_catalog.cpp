@@ -1,14 +1,11 @@
 #include "clip_catalog.h"
 
 #include "effect_clips.h"
-#include "jingle_clips.h"
 
 namespace synth {
 
 std::vector<ClipRecipe> AllClips() {
-  std::vector<ClipRecipe> clips = EffectClips();
-  for (ClipRecipe& theme : JingleClips()) clips.push_back(std::move(theme));
-  return clips;
+  return EffectClips();
 }
 
 Samples RenderClip(const ClipRecipe& recipe, std::vector<std::string>& warnings) {

@@ -1,7 +1,7 @@
 #pragma once
-// The clips written from C++ recipes: one recipe per WAV file under
-// content/audio (effects and jingles), named like the file without its
-// extension. The themes come from scores instead (theme_scores.h).
+// The clips written from C++ recipes: one recipe per WAV effect under
+// content/audio, named like the file without its extension. Themes and
+// jingles come from scores instead (theme_scores.h).
 
 #include <functional>
 #include <string>
@@ -19,7 +19,7 @@ struct ClipRecipe {
   std::function<Samples(std::vector<std::string>& warnings)> render;
 };
 
-/// Effects and jingles, in the order they are written. Names are unique.
+/// The effects, in the order they are written. Names are unique.
 std::vector<ClipRecipe> AllClips();
 
 /// Renders one recipe ready to write: normalised, and for one-shot clips

@@ -1,6 +1,6 @@
-// cat-synth: writes every clip of the game's sound table. Effects and
-// stingers become WAV files; each score in the scores folder becomes an
-// Ogg Vorbis theme that loops from its loop point.
+// cat-synth: writes every clip of the game's sound table. Effects become
+// WAV files; each score in the scores folder becomes an Ogg Vorbis theme that
+// loops from its loop point, or for a jingle a stereo WAV file.
 //
 //   cat-synth [--list] [--only NAME] [--scores FOLDER] [OUTPUT_FOLDER]
 //
@@ -47,7 +47,7 @@ void PrintLevels(const std::string& name, const synth::Stereo& mix, bool loops) 
 
 int ListClips() {
   for (const synth::ClipRecipe& clip : synth::AllClips()) std::printf("%s\n", clip.name.c_str());
-  for (const std::string& name : synth::ThemeScoreNames(scoreFolder)) std::printf("%s\n", name.c_str());
+  for (const std::string& name : synth::ScoreNames(scoreFolder)) std::printf("%s\n", name.c_str());
   return 0;
 }
 
@@ -66,19 +66,24 @@ bool WriteClip(const synth::ClipRecipe& clip, const std::filesystem::path& folde
   return true;
 }
 
-bool WriteTheme(const std::string& name, const std::filesystem::path& folder) {
+// A looping score becomes an Ogg Vorbis theme; a jingle, short and played
+// once, a stereo WAV file. Either replaces a file of the other kind.
+bool WriteScore(const std::string& name, const std::filesystem::path& folder) {
   try {
     const synth::Score score = synth::LoadScore((std::filesystem::path(scoreFolder) / (name + ".score")).string());
     const synth::RenderedTheme theme = synth::RenderScore(score, synth::kThemeRms);
     std::string error;
-    if (!synth::WriteOggFile(folder / (name + ".ogg"), theme.mix, {theme.loopStart, theme.loopLength},
-                             synth::kThemeQuality, error)) {
+    const bool written =
+        score.loops ? synth::WriteOggFile(folder / (name + ".ogg"), theme.mix, {theme.loopStart, theme.loopLength},
+                                          synth::kThemeQuality, error)
+                    : synth::WriteWavFile(folder / (name + ".wav"), theme.mix, synth::kSampleRate, error);
+    if (!written) {
       std::fprintf(stderr, "error: %s: %s\n", name.c_str(), error.c_str());
       return false;
     }
     std::error_code ignored;
-    std::filesystem::remove(folder / (name + ".wav"), ignored);  // the theme it replaces
-    PrintLevels(name, theme.mix, true);
+    std::filesystem::remove(folder / (name + (score.loops ? ".wav" : ".ogg")), ignored);
+    PrintLevels(name, theme.mix, score.loops);
     return true;
   } catch (const synth::ScoreError& e) {
     std::fprintf(stderr, "error: %s\n", e.what());
@@ -119,8 +124,8 @@ int main(int argc, char** argv) {
   for (const synth::ClipRecipe& clip : synth::AllClips()) {
     if (only.empty() || only == clip.name) allWritten = WriteClip(clip, folder) && allWritten;
   }
-  for (const std::string& name : synth::ThemeScoreNames(scoreFolder)) {
-    if (only.empty() || only == name) allWritten = WriteTheme(name, folder) && allWritten;
+  for (const std::string& name : synth::ScoreNames(scoreFolder)) {
+    if (only.empty() || only == name) allWritten = WriteScore(name, folder) && allWritten;
   }
   return allWritten ? 0 : 1;
 }

@@ -108,7 +108,7 @@ class Parser {
 
   void ParseVoice(const std::vector<std::string>& words) {
     if (words.size() < 3) Fail("a voice needs a name and a timbre");
-    VoiceSpec voice;
+    ScoreVoice voice;
     voice.name = words[1];
     voice.timbre = words[2];
     const auto& timbres = TimbreNames();
@@ -143,13 +143,15 @@ class Parser {
       }
       score_.order.push_back(words[i]);
     }
-    if (!loopSeen) score_.loopIndex = 0;
-    if (score_.loopIndex >= score_.order.size()) Fail("the loop holds no section");
+    score_.loops = loopSeen;
+    if (!loopSeen) score_.loopIndex = score_.order.size();
+    if (score_.order.empty()) Fail("the order names no section");
+    if (loopSeen && score_.loopIndex >= score_.order.size()) Fail("the loop holds no section");
     orderLine_ = line_;
   }
 
-  const VoiceSpec* FindVoice(const std::string& name) const {
-    for (const VoiceSpec& voice : score_.voices) {
+  const ScoreVoice* FindVoice(const std::string& name) const {
+    for (const ScoreVoice& voice : score_.voices) {
       if (voice.name == name) return &voice;
     }
     return nullptr;
@@ -176,7 +178,7 @@ class Parser {
   void ParseSteps(const std::string& head, const std::string& body) {
     const std::vector<std::string> names = Words(head);
     if (names.size() != 1) Fail("a step line starts with one voice name and ':'");
-    const VoiceSpec* voice = FindVoice(names[0]);
+    const ScoreVoice* voice = FindVoice(names[0]);
     if (!voice) Fail("unknown voice '" + names[0] + "'");
     if (!open_) Fail("steps outside a section");
     std::vector<std::string> tokens;

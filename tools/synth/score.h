@@ -14,7 +14,9 @@
 //   lead: E5 - G5 - | C6 - - - .
 //   bass: @walk*2
 //   order intro loop A B A C  sections play in this order; "loop" marks where
-//                             the repeat starts again after the last section
+//                             the repeat starts again after the last section.
+//                             Without "loop" the score is a jingle: it plays
+//                             once and rings out
 //
 // Steps: a note (C4, F#3, Bb5), a chord of notes joined by "+" (C4+E4+G4),
 // "-" holds the previous note one more step, "." is silence, "|" is a bar line
@@ -40,7 +42,7 @@ class ScoreError : public std::runtime_error {
 /// The timbres a voice can use; `kit` is the drum kit.
 const std::vector<std::string>& TimbreNames();
 
-struct VoiceSpec {
+struct ScoreVoice {
   std::string name;
   std::string timbre;
   double volume = 0.5;
@@ -74,10 +76,11 @@ struct Score {
   double echoBeats = 0.75;
   double echoFeedback = 0.3;
   double room = 0.5;
-  std::vector<VoiceSpec> voices;
+  std::vector<ScoreVoice> voices;
   std::vector<Section> sections;
   std::vector<std::string> order;  ///< section names in playing order
-  std::size_t loopIndex = 0;       ///< first entry of `order` inside the loop
+  bool loops = true;               ///< false: an order without "loop" plays once and ends
+  std::size_t loopIndex = 0;       ///< first entry of `order` inside the loop; order.size() when it plays once
 
   const Section* FindSection(const std::string& name) const;
   double StepSeconds() const { return 60.0 / bpm / stepsPerBeat; }

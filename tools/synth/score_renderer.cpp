@@ -11,6 +11,7 @@ namespace synth {
 namespace {
 
 constexpr double kCrossSeconds = 0.02;
+constexpr double kRingOutSeconds = 2.5;
 
 int PartSteps(const Score& score, std::size_t firstOrder, std::size_t endOrder) {
   int steps = 0;
@@ -42,7 +43,7 @@ void AddMono(Samples& out, const Samples& mono, std::size_t offset, bool wrap) {
 }
 
 // One voice's dry track over a run of sections.
-Samples VoiceTrack(const Score& score, const VoiceSpec& voice, std::size_t firstOrder, std::size_t endOrder,
+Samples VoiceTrack(const Score& score, const ScoreVoice& voice, std::size_t firstOrder, std::size_t endOrder,
                    std::size_t length, bool wrap) {
   Samples track(length, 0.0f);
   int sectionStep = 0;
@@ -82,13 +83,15 @@ void AddStereo(Stereo& out, const Stereo& in) {
 }
 
 // Mixes the voices of a run of sections, with the echo and the room. A ring
-// is run through the effects twice and the second pass kept.
-Stereo RenderPart(const Score& score, std::size_t firstOrder, std::size_t endOrder, bool ring) {
-  const std::size_t length = PartSamples(score, firstOrder, endOrder);
+// is run through the effects twice and the second pass kept; `tail` adds
+// room after the last step for a part that rings out.
+Stereo RenderPart(const Score& score, std::size_t firstOrder, std::size_t endOrder, bool ring,
+                  std::size_t tail = 0) {
+  const std::size_t length = PartSamples(score, firstOrder, endOrder) + tail;
   Stereo mix{Samples(length), Samples(length)};
   if (length == 0) return mix;
   Samples echoSend(length), roomSend(length);
-  for (const VoiceSpec& voice : score.voices) {
+  for (const ScoreVoice& voice : score.voices) {
     const Samples track = VoiceTrack(score, voice, firstOrder, endOrder, length, ring);
     AddPanned(mix, track, 0, voice.pan, voice.volume, false);
     for (std::size_t i = 0; i < length; ++i) {
@@ -128,7 +131,37 @@ std::size_t PartSamples(const Score& score, std::size_t firstOrder, std::size_t 
   return static_cast<std::size_t>(SecondsToSamples(PartSteps(score, firstOrder, endOrder) * score.StepSeconds()));
 }
 
+namespace {
+
+// A jingle: everything once, then its ring-out up to where it falls silent.
+Stereo RenderOnce(const Score& score) {
+  Stereo once = RenderPart(score, 0, score.order.size(), false,
+                           static_cast<std::size_t>(SecondsToSamples(kRingOutSeconds)));
+  const float quiet = 1e-3f * std::max(Peak(once), 1e-6f);
+  std::size_t end = once.size();
+  while (end > 0 && std::fabs(once.left[end - 1]) < quiet && std::fabs(once.right[end - 1]) < quiet) --end;
+  once.left.resize(end);
+  once.right.resize(end);
+  FadeEdges(once.left, 0.0, 0.05);
+  FadeEdges(once.right, 0.0, 0.05);
+  return once;
+}
+
+void Level(Stereo& mix, float targetRms) {
+  const float rms = Rms(mix);
+  if (rms > 1e-6f) Scale(mix, targetRms / rms);
+  Limit(mix, 0.8f);
+}
+
+}  // namespace
+
 RenderedTheme RenderScore(const Score& score, float targetRms) {
+  if (!score.loops) {
+    RenderedTheme jingle;
+    jingle.mix = RenderOnce(score);
+    Level(jingle.mix, targetRms);
+    return jingle;
+  }
   Stereo intro = RenderPart(score, 0, score.loopIndex, false);
   const Stereo loop = RenderPart(score, score.loopIndex, score.order.size(), true);
   CrossIntoLoop(intro, loop);
@@ -138,9 +171,7 @@ RenderedTheme RenderScore(const Score& score, float targetRms) {
   theme.mix = std::move(intro);
   theme.mix.left.insert(theme.mix.left.end(), loop.left.begin(), loop.left.end());
   theme.mix.right.insert(theme.mix.right.end(), loop.right.begin(), loop.right.end());
-  const float rms = Rms(theme.mix);
-  if (rms > 1e-6f) Scale(theme.mix, targetRms / rms);
-  Limit(theme.mix, 0.8f);
+  Level(theme.mix, targetRms);
   return theme;
 }
 

@@ -20,7 +20,9 @@ struct RenderedTheme {
   std::size_t loopLength = 0;  ///< the loop runs to the end of `mix`
 };
 
-/// Renders the score, levelled to `targetRms` and limited below 1.
+/// Renders the score, levelled to `targetRms` and limited below 1. A score
+/// that plays once rings out after its last step and ends on silence; its
+/// loopLength is 0.
 RenderedTheme RenderScore(const Score& score, float targetRms);
 
 /// Samples the intro and the loop take at the score's tempo.

@@ -5,7 +5,7 @@
 
 namespace synth {
 
-std::vector<std::string> ThemeScoreNames(const std::string& folder) {
+std::vector<std::string> ScoreNames(const std::string& folder) {
   std::vector<std::string> names;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {

@@ -31,15 +31,13 @@ std::int16_t ToPcm16(float sample) {
   return static_cast<std::int16_t>(std::lround(clamped * 32767.0f));
 }
 
-}  // namespace
-
-bool WriteWavFile(const std::filesystem::path& path, const Samples& samples, int sampleRate,
-                  std::string& error) {
-  constexpr std::uint16_t kChannels = 1;
+// `samples` holds `channels` channels interleaved.
+bool WriteInterleaved(const std::filesystem::path& path, const Samples& samples, std::uint16_t channels,
+                      int sampleRate, std::string& error) {
   constexpr std::uint16_t kBitsPerSample = 16;
-  constexpr std::uint16_t kBlockAlign = kChannels * kBitsPerSample / 8;
+  const std::uint16_t blockAlign = channels * kBitsPerSample / 8;
   // RIFF sizes are 32-bit; stay well inside them rather than wrap.
-  if (samples.size() > (std::numeric_limits<std::uint32_t>::max() - 64) / kBlockAlign) {
+  if (samples.size() > (std::numeric_limits<std::uint32_t>::max() - 64) / 2) {
     error = "clip too long for a WAV file";
     return false;
   }
@@ -47,7 +45,7 @@ bool WriteWavFile(const std::filesystem::path& path, const Samples& samples, int
     error = "sample rate must be positive";
     return false;
   }
-  const auto dataBytes = static_cast<std::uint32_t>(samples.size() * kBlockAlign);
+  const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
 
   std::vector<unsigned char> bytes;
   bytes.reserve(44 + dataBytes);
@@ -57,10 +55,10 @@ bool WriteWavFile(const std::filesystem::path& path, const Samples& samples, int
   PutTag(bytes, "fmt ");
   PutU32(bytes, 16);
   PutU16(bytes, 1);  // PCM
-  PutU16(bytes, kChannels);
+  PutU16(bytes, channels);
   PutU32(bytes, static_cast<std::uint32_t>(sampleRate));
-  PutU32(bytes, static_cast<std::uint32_t>(sampleRate) * kBlockAlign);
-  PutU16(bytes, kBlockAlign);
+  PutU32(bytes, static_cast<std::uint32_t>(sampleRate) * blockAlign);
+  PutU16(bytes, blockAlign);
   PutU16(bytes, kBitsPerSample);
   PutTag(bytes, "data");
   PutU32(bytes, dataBytes);
@@ -77,6 +75,27 @@ bool WriteWavFile(const std::filesystem::path& path, const Samples& samples, int
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool WriteWavFile(const std::filesystem::path& path, const Samples& samples, int sampleRate,
+                  std::string& error) {
+  return WriteInterleaved(path, samples, 1, sampleRate, error);
+}
+
+bool WriteWavFile(const std::filesystem::path& path, const Stereo& mix, int sampleRate, std::string& error) {
+  if (mix.left.size() != mix.right.size()) {
+    error = "the two channels differ in length";
+    return false;
+  }
+  Samples interleaved;
+  interleaved.reserve(mix.size() * 2);
+  for (std::size_t i = 0; i < mix.size(); ++i) {
+    interleaved.push_back(mix.left[i]);
+    interleaved.push_back(mix.right[i]);
+  }
+  return WriteInterleaved(path, interleaved, 2, sampleRate, error);
 }
 
 }  // namespace synth

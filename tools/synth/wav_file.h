@@ -1,6 +1,6 @@
 #pragma once
-// Writes a float buffer as a 16-bit PCM mono WAV file, the one format the
-// game's audio loader needs.
+// Writes float buffers as 16-bit PCM WAV files, mono or stereo: the effects
+// and jingles the game decodes whole.
 
 #include <filesystem>
 #include <string>
@@ -14,5 +14,8 @@ namespace synth {
 /// Returns false and fills `error` when the file cannot be written.
 bool WriteWavFile(const std::filesystem::path& path, const Samples& samples, int sampleRate,
                   std::string& error);
+
+/// The same for two channels, interleaved left then right.
+bool WriteWavFile(const std::filesystem::path& path, const Stereo& mix, int sampleRate, std::string& error);
 
 }  // namespace synth
