@@ -5,7 +5,8 @@
 // dialog is closed; it hops a spot on and turns to face the hero, fires
 // its milk blaster at it, hops back onto its end spot and turns round; the
 // hero shoots it down, its bar goes and the gate on opens; the hero passes
-// it into the ability box's block.
+// it into the ability box's block. On a 5:4 screen the fight is won from the
+// square's right end too.
 #include <gtest/gtest.h>
 
 #include <string>
