@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -75,6 +76,12 @@ std::string DefaultDataFolder() {
 #endif
 }
 
+// The kind a test pretends to run on, when set.
+std::optional<PlatformKind>& KindOverride() {
+  static std::optional<PlatformKind> kind;
+  return kind;
+}
+
 bool Windowed() { return Engine::exists() && !Engine::current().config().headless; }
 
 // The display's DPI, when the renderer has video running.
@@ -88,6 +95,15 @@ bool QueryDisplayDpi(float& dpi) {
 }  // namespace
 
 PlatformKind Platform::kind() {
+  if (KindOverride()) return *KindOverride();
+  return builtKind();
+}
+
+void Platform::SetKindOverride(PlatformKind kind) { KindOverride() = kind; }
+
+void Platform::ResetKindOverride() { KindOverride().reset(); }
+
+PlatformKind Platform::builtKind() {
 #if defined(__ANDROID__)
   return PlatformKind::Android;
 #elif defined(__APPLE__)

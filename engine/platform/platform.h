@@ -8,7 +8,14 @@ enum class PlatformKind { LinuxDesktop, WindowsDesktop, MacDesktop, Android, IPh
 
 class Platform {
  public:
+  // The kind the game was built for, unless a test set another with
+  // SetKindOverride (the mobile rules can then run on a desktop);
+  // ResetKindOverride returns to the built kind. isMobile and lineEnd follow
+  // kind().
   static PlatformKind kind();
+  static PlatformKind builtKind();
+  static void SetKindOverride(PlatformKind kind);
+  static void ResetKindOverride();
   static bool isMobile();
   // "\n" here; "\r\n" on Windows.
   static std::string lineEnd();

@@ -217,18 +217,39 @@ void RenderSystem::DrawFrame() {
     warnedNoCamera_("render: camera '" + camera->name() + "' has a non-positive orthographicSize; world not drawn");
   layers_.erase(std::remove_if(layers_.begin(), layers_.end(), [](auto& l) { return l.expired(); }), layers_.end());
   auto layers = layers_;  // a layer may add layers while drawing
-  if (hasView) {
-    std::vector<SpriteRenderer*> sprites;
-    for (SpriteRenderer* s : FindObjectsOfType<SpriteRenderer>())
-      if (s->enabled()) sprites.push_back(s);
-    std::stable_sort(sprites.begin(), sprites.end(),
-                     [](SpriteRenderer* a, SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
-    for (SpriteRenderer* s : sprites) s->Draw(painter, worldToScreen);
-    for (auto& weak : layers)
-      if (auto layer = weak.lock()) layer->DrawWorld(painter, worldToScreen);
-  }
+  if (hasView) DrawWorld(painter, worldToScreen, layers);
   for (auto& weak : layers)
     if (auto layer = weak.lock()) layer->DrawScreen(painter);
+}
+
+void RenderSystem::DrawWorld(Painter& painter, const Affine2& worldToScreen,
+                             const std::vector<std::weak_ptr<RenderLayer>>& layers) {
+  std::vector<SpriteRenderer*> sprites;
+  for (SpriteRenderer* s : FindObjectsOfType<SpriteRenderer>())
+    if (s->enabled()) sprites.push_back(s);
+  std::stable_sort(sprites.begin(), sprites.end(),
+                   [](SpriteRenderer* a, SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
+  // The layers' world items, each after the last sprite of its order.
+  struct LayerDraw {
+    int sortingOrder;
+    std::shared_ptr<RenderLayer> layer;
+  };
+  std::vector<LayerDraw> layerDraws;
+  for (const auto& weak : layers)
+    if (auto layer = weak.lock())
+      for (int order : layer->WorldSortingOrders()) layerDraws.push_back({order, layer});
+  std::stable_sort(layerDraws.begin(), layerDraws.end(),
+                   [](const LayerDraw& a, const LayerDraw& b) { return a.sortingOrder < b.sortingOrder; });
+  size_t next = 0;
+  auto drawNextLayerItem = [&] {
+    const LayerDraw& d = layerDraws[next++];
+    d.layer->DrawWorld(painter, worldToScreen, d.sortingOrder);
+  };
+  for (SpriteRenderer* s : sprites) {
+    while (next < layerDraws.size() && layerDraws[next].sortingOrder < s->sortingOrder) drawNextLayerItem();
+    s->Draw(painter, worldToScreen);
+  }
+  while (next < layerDraws.size()) drawNextLayerItem();
 }
 
 void RenderSystem::PresentToWindow() {

@@ -16,8 +16,9 @@
 //    surface; nothing touches a display, and the surface is what
 //    SaveScreenshot writes.
 // A drawn frame: clear to the main camera's background, draw the
-// SpriteRenderers (sortingOrder, then hierarchy order), then the layers (UI
-// canvases). The world is drawn through the camera's drawn view, and sprites
+// SpriteRenderers (sortingOrder, then hierarchy order) with the layers' world
+// items among them (world-space canvases, after the sprites of their
+// sortingOrder), then the layers' screen items (overlay canvases). The world is drawn through the camera's drawn view, and sprites
 // at their drawn placement: what moves in fixed steps is placed between its
 // last two steps (step_motion.h), so it moves on every frame. A window draws every frame; headless, nobody looks at a frame
 // unless asked, so only requested frames are drawn (RequestFrame, RenderNow):
@@ -50,13 +51,18 @@ union SDL_Event;
 
 namespace eng {
 
-// Something drawn after the world sprites: the UI registers one.
+// Something drawn among the world sprites and over the world: the UI
+// registers one.
 class RenderLayer {
  public:
   virtual ~RenderLayer() = default;
-  // In world space, after the sprites. worldToScreen is the main camera's
-  // view; not called when there is no camera.
-  virtual void DrawWorld(Painter& painter, const Affine2& worldToScreen) {}
+  // The sorting orders it draws world items at in this frame; asked once a
+  // frame, before the world is drawn, and only when there is a camera.
+  virtual std::vector<int> WorldSortingOrders() { return {}; }
+  // Its world items of one of those orders, drawn after every sprite of that
+  // order and before the sprites of a higher one. worldToScreen is the main
+  // camera's view.
+  virtual void DrawWorld(Painter& painter, const Affine2& worldToScreen, int sortingOrder) {}
   // On top of the world, in game-screen pixels.
   virtual void DrawScreen(Painter& painter) {}
 };
@@ -142,6 +148,9 @@ class RenderSystem : public EngineSystem {
   bool MakeWindowTarget();
   void RemakeWindowTarget();
   void DrawFrame();
+  // The sprites by sortingOrder, with the layers' world items among them.
+  void DrawWorld(Painter& painter, const Affine2& worldToScreen,
+                 const std::vector<std::weak_ptr<RenderLayer>>& layers);
   void PresentToWindow();
   void CopyFrameToWindow();
   // Once, before the first present: finishes the frame, then maps the window.

@@ -5,8 +5,9 @@
 //    CanvasScaler on the same object) and drawn on top of the world, lower
 //    sortingOrder first, ties in hierarchy order.
 //  - WorldSpace: the canvas object's RectTransform (sizeDelta around its
-//    pivot) placed in the world by its Transform, drawn after the world
-//    sprites, seen through the main camera.
+//    pivot) placed in the world by its Transform, seen through the main
+//    camera and drawn among the world sprites by sortingOrder: after every
+//    sprite of its order, before the sprites of a higher one.
 // Elements draw and take hits in hierarchy pre-order: later siblings are on
 // top of earlier ones and children on top of their parent.
 //

@@ -75,24 +75,33 @@ class TreeWalker {
 class UiSystem::Layer : public RenderLayer {
  public:
   explicit Layer(UiSystem* ui) : ui_(ui) {}
-  // DrawWorld runs first in a frame (only when there is a camera); its
-  // layout serves DrawScreen too.
-  void DrawWorld(Painter& painter, const Affine2&) override {
+  // WorldSortingOrders runs first in a frame (only when there is a camera);
+  // its layout serves the world draws and DrawScreen too.
+  std::vector<int> WorldSortingOrders() override {
     canvases_ = ui_->Layout(WorldView::Drawn);
     haveLayout_ = true;
-    Draw(painter, true);
+    std::vector<int> orders;
+    for (const LaidOutCanvas& c : canvases_)
+      if (c.world) orders.push_back(c.canvas->sortingOrder);
+    std::sort(orders.begin(), orders.end());
+    orders.erase(std::unique(orders.begin(), orders.end()), orders.end());
+    return orders;
+  }
+  void DrawWorld(Painter& painter, const Affine2&, int sortingOrder) override {
+    if (haveLayout_) Draw(painter, true, sortingOrder);
   }
   void DrawScreen(Painter& painter) override {
     if (!haveLayout_) canvases_ = ui_->Layout(WorldView::Drawn);
-    Draw(painter, false);
+    Draw(painter, false, 0);
     canvases_.clear();
     haveLayout_ = false;
   }
 
  private:
-  void Draw(Painter& painter, bool world) {
+  // The overlay canvases, or the world ones of one sorting order.
+  void Draw(Painter& painter, bool world, int sortingOrder) {
     for (const LaidOutCanvas& c : canvases_) {
-      if (c.world != world) continue;
+      if (c.world != world || (world && c.canvas->sortingOrder != sortingOrder)) continue;
       for (const Node& n : c.nodes)
         for (Graphic* g : n.object->GetComponents<Graphic>())
           if (g->enabled()) g->Draw(painter, {n.toScreen, n.rect, n.alpha});

@@ -77,8 +77,9 @@ class UiSystem : public EngineSystem {
   // which a canvas under a moving body follows it between steps (the drawing
   // layer; see StepMotion).
   enum class WorldView { Logical, Drawn };
-  // Every active root canvas laid out, in drawing order (world-space ones
-  // first, then overlays by sortingOrder). Also refreshes button tints and
+  // Every active root canvas laid out: the world-space ones first (each is
+  // drawn among the sprites by its sortingOrder), then the overlays in
+  // drawing order, by sortingOrder. Also refreshes button tints and
   // the RectTransforms' rects and Transform mirrors.
   std::vector<LaidOutCanvas> Layout(WorldView view = WorldView::Logical);
 

@@ -128,6 +128,29 @@ TEST(PlatformFacts, LinuxDesktopWithUnixLineEnds) {
   EXPECT_EQ(Platform::lineEnd(), "\n");
 }
 
+TEST(PlatformFacts, AnOverriddenKindDrivesTheMobileAndLineEndRulesUntilReset) {
+  struct Case {
+    PlatformKind kind;
+    bool mobile;
+    const char* lineEnd;
+  };
+  const Case cases[] = {{PlatformKind::Android, true, "\n"},
+                        {PlatformKind::IPhone, true, "\n"},
+                        {PlatformKind::WindowsDesktop, false, "\r\n"},
+                        {PlatformKind::MacDesktop, false, "\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    Platform::SetKindOverride(c.kind);
+    EXPECT_EQ(Platform::kind(), c.kind);
+    EXPECT_EQ(Platform::isMobile(), c.mobile);
+    EXPECT_EQ(Platform::lineEnd(), c.lineEnd);
+    EXPECT_EQ(Platform::builtKind(), PlatformKind::LinuxDesktop);
+  }
+  Platform::ResetKindOverride();
+  EXPECT_EQ(Platform::kind(), PlatformKind::LinuxDesktop);
+  EXPECT_FALSE(Platform::isMobile());
+}
+
 class ScreenTest : public EngineTest {
  protected:
   void TearDown() override {

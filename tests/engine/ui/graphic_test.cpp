@@ -170,5 +170,40 @@ TEST_F(GraphicTest, OverlayCanvasesDrawOverTheWorld) {
   EXPECT_TRUE(Near(At(f, 140, 90), 255, 0, 0, 0));
 }
 
+// World-space canvases go in among the sprites: after every sprite of their
+// sortingOrder, before those of a higher one (the view frame's posts draw
+// over the coins).
+TEST_F(GraphicTest, WorldCanvasesDrawAmongTheSpritesByTheirSortingOrder) {
+  auto* cam = CreateObject("Camera")->AddComponent<Camera>();
+  cam->backgroundColor = Color::Black();
+  cam->orthographicSize = 1.5f;  // 100 pixels per world unit, world (0, 0) at screen (200, 150)
+  auto sprite = [&](const char* name, Color c, int side, Vec3 at, int order) {
+    auto* sr = CreateObject(name)->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite::MakePlaceholder(name, PlaceholderArt{PlaceholderShape::Rect, c, side, side, ""});
+    sr->sortingOrder = order;
+    sr->transform().setPosition(at);
+  };
+  auto worldCanvas = [&](const char* name, Color c, Vec2 size, Vec3 at, int order) {
+    GameObject* canvas = CreateObject(name);
+    auto* cv = canvas->AddComponent<Canvas>();
+    cv->renderMode = RenderMode::WorldSpace;
+    cv->sortingOrder = order;
+    canvas->AddComponent<RectTransform>()->sizeDelta = size;
+    canvas->transform().setPosition(at);
+    MakeImage(canvas, std::string(name) + "_img", {0, 0}, size, c);
+    canvas->transform().SetSiblingIndex(0);  // first in the hierarchy, so order alone decides
+  };
+  sprite("back", {1, 0, 0, 1}, 400, {0, 0, 0}, 0);      // the whole screen
+  sprite("post", {0, 0, 1, 1}, 100, {1, 0, 0}, 10);     // screen x 250 to 350
+  worldCanvas("coin", {0, 1, 0, 1}, {2, 2}, {0.5f, 0, 0}, 5);    // screen x 150 to 350
+  worldCanvas("badge", {1, 1, 0, 1}, {0.2f, 0.2f}, {1, 0, 0}, 10);  // on the post's middle
+  Frames(1);
+  FrameProbe f(render());
+  EXPECT_TRUE(Near(At(f, 100, 150), 255, 0, 0, 0)) << "the back sprite alone";
+  EXPECT_TRUE(Near(At(f, 175, 150), 0, 255, 0, 0)) << "the order-5 canvas over the order-0 sprite";
+  EXPECT_TRUE(Near(At(f, 270, 150), 0, 0, 255, 0)) << "the order-10 sprite over the order-5 canvas";
+  EXPECT_TRUE(Near(At(f, 300, 150), 255, 255, 0, 0)) << "an order-10 canvas after the order-10 sprite";
+}
+
 }  // namespace
 }  // namespace eng
