@@ -104,4 +104,34 @@ TEST_F(ScreenFitScenarioTest, AtFiveByFourTheLevelHudScalesByWidth) {
   }
 }
 
+// Panels and signs stay inside a 5:4 frame: the scenes' interface canvases
+// all scale by width there.
+TEST_F(ScreenFitScenarioTest, AtFiveByFourEveryInterfaceCanvasOfTheMenusAndLevelsScalesByWidth) {
+  struct Case {
+    const char* scene;
+    std::vector<const char*> canvases;  // a level's HUD is named after its template unless renamed
+  };
+  const std::vector<Case> cases{
+      {"menu", {"Canvas", "dlg_canvas"}}, {"intro", {"Canvas"}},           {"outro", {"Canvas"}},
+      {"map", {"map_canvas"}},            {"small_island", {"hud_canvas"}}, {"caves", {"level_hud"}},
+      {"city", {"level_hud"}},            {"ufo", {"level_hud"}},           {"forest", {"level_hud"}},
+      {"big_island", {"level_hud"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    FreshEngine();
+    eng::Platform::SetScreen(1280, 1024, 96);
+    ASSERT_NE(eng::LoadScene(c.scene), nullptr);
+    Frames(2);
+    for (const char* name : c.canvases) {
+      SCOPED_TRACE(name);
+      eng::GameObject* canvas = eng::Find(name);
+      ASSERT_NE(canvas, nullptr);
+      auto* scaler = canvas->GetComponent<eng::CanvasScaler>();
+      ASSERT_NE(scaler, nullptr);
+      EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, 0);
+    }
+  }
+}
+
 }  // namespace
