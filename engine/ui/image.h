@@ -2,7 +2,10 @@
 // Image: a sprite (or, with no sprite, a flat rect of its colour) stretched
 // over the element's rect and tinted by its colour.
 //
-// A Filled image shows only fillAmount (0..1) of itself, cut horizontally
+// `aspect` says whether a sprite keeps its own shape in a rect of another
+// (see ImageAspect): Stretch, the default, fills the rect; Fit and Cover keep
+// the picture's shape, inside the rect or over all of it. A Filled image
+// shows only fillAmount (0..1) of the picture so placed, cut horizontally
 // (fillOrigin 0 keeps the left part, 1 the right) or vertically (0 bottom,
 // 1 top). The hit area is always the whole rect.
 #include <memory>
@@ -10,6 +13,7 @@
 #include "engine/core/reflect.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image_aspect.h"
 
 namespace eng {
 
@@ -38,6 +42,7 @@ class Image : public Graphic {
     t.field("fillMethod", &T::fillMethod);
     t.field("fillOrigin", &T::fillOrigin);
     t.field("fillAmount", &T::fillAmount);
+    t.field("aspect", &T::aspect);
     t.method("SetNativeSize", &T::SetNativeSize);
   }
 
@@ -46,6 +51,7 @@ class Image : public Graphic {
   FillMethod fillMethod = FillMethod::Horizontal;
   int fillOrigin = 0;
   float fillAmount = 1;
+  ImageAspect aspect = ImageAspect::Stretch;
 
   // The sprite's size in pixels; (0, 0) without a sprite.
   Vec2 nativeSize() const;

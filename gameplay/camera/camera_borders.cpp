@@ -1,5 +1,6 @@
 #include "gameplay/camera/camera_borders.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -11,11 +12,26 @@
 
 ENG_REGISTER_COMPONENT(CameraBorders);
 
+float CameraBorders::DestroyBorderOffset(float sceneOffsetX, float halfWidth, float sizeTarget) {
+  return sceneOffsetX + std::copysign(sizeTarget - halfWidth, sceneOffsetX);
+}
+
 void CameraBorders::Start() {
+  ownCamera = gameObject();
+  if (objBorderDestroy)
+    sceneDestroyOffsetX = objBorderDestroy->transform().position().x - ownCamera->transform().position().x;
+  screenWatch.Changed();
+  FitToScreen();
+}
+
+void CameraBorders::Update() {
+  if (screenWatch.Changed()) FitToScreen();
+}
+
+void CameraBorders::FitToScreen() {
   auto half = CameraExtents::ForCurrentScreen(sizeTarget);
   sizeCameraX = half.x;
   sizeCameraY = half.y;
-  ownCamera = gameObject();
 
   auto screenWidth = static_cast<float>(eng::Platform::screenWidth());
   auto screenHeight = static_cast<float>(eng::Platform::screenHeight());
@@ -28,6 +44,7 @@ void CameraBorders::Start() {
   PlaceBorder(objBorderLeft.get(), {cam.x - sizeCameraX, cam.y});
   PlaceBorder(objBorderRight.get(), {cam.x + sizeCameraX, cam.y});
   PlaceBorder(objBorderDown.get(), {cam.x, cam.y - sizeCameraY});
+  PlaceDestroyBorder(cam);
 }
 
 void CameraBorders::StretchBorder(eng::GameObject* border, const char* field, Stretch stretch, float length) {
@@ -49,4 +66,11 @@ void CameraBorders::StretchBorder(eng::GameObject* border, const char* field, St
 
 void CameraBorders::PlaceBorder(eng::GameObject* border, eng::Vec2 position) {
   if (border) border->transform().setPosition({position.x, position.y, 0});
+}
+
+void CameraBorders::PlaceDestroyBorder(eng::Vec2 cam) {
+  if (!objBorderDestroy) return;
+  eng::Vec3 at = objBorderDestroy->transform().position();
+  at.x = cam.x + DestroyBorderOffset(sceneDestroyOffsetX, sizeCameraX, sizeTarget);
+  objBorderDestroy->transform().setPosition(at);
 }

@@ -47,11 +47,20 @@ bool IsKnown(MainConsts::OrientationGate o) {
 }  // namespace
 
 void CameraController2::Start() {
+  screenWatch.Changed();
+  FitToScreen();
+  FindLevelLink();
+}
+
+void CameraController2::FitToScreen() {
   auto half = CameraExtents::ForCurrentScreen(sizeTarget);
   sizeCameraX = half.x;
   sizeCameraY = half.y;
   if (auto* cam = gameObject()->GetComponent<eng::Camera>()) cam->orthographicSize = sizeCameraY;
-  FindLevelLink();
+  if (!hasBlock) return;
+  SetRange(currentBlockCenter, currentBlockSize);
+  if (isHorizontalGateMode) targetChange.x = scrollEndsAtMin ? minPosX : maxPosX;
+  if (isVerticalGateMode) targetChange.y = scrollEndsAtMin ? minPosY : maxPosY;
 }
 
 void CameraController2::FindLevelLink() {
@@ -79,6 +88,7 @@ CameraLevelLink* CameraController2::levelLink() const {
 void CameraController2::FixedUpdate() { FollowStep(); }
 
 void CameraController2::Update() {
+  if (screenWatch.Changed()) FitToScreen();
   if (isHorizontalGateMode) HorizontalScrollStep();
   else if (isVerticalGateMode) VerticalScrollStep();
 }
@@ -204,6 +214,9 @@ void CameraController2::ChangeViewBlock(eng::GameObject* viewBlock, bool changeM
 }
 
 void CameraController2::SetRange(eng::Vec2 center, eng::Vec2 size) {
+  hasBlock = true;
+  currentBlockCenter = center;
+  currentBlockSize = size;
   float halfX = size.x / LevelRect::kHalfSizeDivisor;
   float halfY = size.y / LevelRect::kHalfSizeDivisor;
   minPosX = center.x - halfX + sizeCameraX;
@@ -223,8 +236,13 @@ void CameraController2::StartGateScroll(eng::Vec2 blockCenter, OrientationGate o
   // The scroll ends at the edge of the new range nearest to the camera.
   eng::Vec3 cam = transform().position();
   bool horizontal = orientation == OrientationGate::Horizontal;
-  if (horizontal) targetChange = {blockCenter.x - cam.x > 0 ? minPosX : maxPosX, cam.y};
-  else targetChange = {cam.x, blockCenter.y - cam.y > 0 ? minPosY : maxPosY};
+  if (horizontal) {
+    scrollEndsAtMin = blockCenter.x - cam.x > 0;
+    targetChange = {scrollEndsAtMin ? minPosX : maxPosX, cam.y};
+  } else {
+    scrollEndsAtMin = blockCenter.y - cam.y > 0;
+    targetChange = {cam.x, scrollEndsAtMin ? minPosY : maxPosY};
+  }
   isActive = false;
   beginTime = eng::Time::wallClockMilliseconds();
   // A new scroll replaces one still running.

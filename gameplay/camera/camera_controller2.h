@@ -17,6 +17,12 @@
 // frames place the view between the last two steps, as they do the hero
 // (the logical position is untouched); a gate scroll is drawn as it goes.
 //
+// Screen shape: the half-extents come from the screen's shape at the start
+// step and again whenever the screen changes size (a resize, full screen on
+// or off); the current block's range, and the end point of a gate scroll
+// under way, are then worked out again for the new view, and following
+// brings the camera into the new range at its next step.
+//
 // Start order: the camera must start before the level controller, which
 // calls ChangeViewBlock and SetActive(true) from its own start step (see
 // CameraOrder).
@@ -34,6 +40,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/reflect.h"
+#include "engine/platform/screen_size_watch.h"
 #include "gameplay/camera/camera_extents.h"
 #include "gameplay/camera/camera_level_link.h"
 #include "gameplay/camera/camera_order.h"
@@ -66,7 +73,8 @@ class CameraController2 : public eng::Component {
   void Start() override;
   // Following (when active and not frozen).
   void FixedUpdate() override;
-  // The gate scroll step (when one runs).
+  // A change of the screen's shape, then the gate scroll step (when one
+  // runs).
   void Update() override;
 
   // The followed objects. Null is refused with a warning; RemoveTarget
@@ -126,6 +134,8 @@ class CameraController2 : public eng::Component {
   // factors.
   void ApplyPosition();
   void SetRange(eng::Vec2 center, eng::Vec2 size);
+  // Half-extents from the screen; the current range and scroll end again.
+  void FitToScreen();
   void StartGateScroll(eng::Vec2 blockCenter, OrientationGate orientation);
   void HorizontalScrollStep();
   void VerticalScrollStep();
@@ -144,6 +154,12 @@ class CameraController2 : public eng::Component {
   std::vector<eng::Ref<eng::GameObject>> objTargets;
   float newPosX = 0, newPosY = 0;
   float minPosX = 0, minPosY = 0, maxPosX = 0, maxPosY = 0;
+  // The current view block's centre and size, kept for a change of shape.
+  bool hasBlock = false;
+  eng::Vec2 currentBlockCenter, currentBlockSize;
+  // Whether the gate scroll under way ends at the range's minimum.
+  bool scrollEndsAtMin = false;
+  eng::ScreenSizeWatch screenWatch;
   float sizeCameraX = CameraExtents::kSizeTarget;
   float sizeCameraY = CameraExtents::kHalfHeight;
   float sizeTarget = CameraExtents::kSizeTarget;

@@ -4,7 +4,9 @@
 
 #include <map>
 
+#include "engine/platform/screen_size_watch.h"
 #include "engine/platform/system_language.h"
+#include "engine/render/render_system.h"
 #include "env_guard.h"
 #include "support/engine_fixture.h"
 
@@ -177,6 +179,29 @@ TEST_F(ScreenTest, NonsenseSizesAreIgnoredWithAWarning) {
   EXPECT_EQ(Platform::screenHeight(), 600);
   EXPECT_FLOAT_EQ(Platform::screenDpi(), 96.0f);
   EXPECT_EQ(log.Count(LogLevel::Warning), 3);
+}
+
+// A watch sees each new shape once: the drawn frame as it comes, a resize,
+// and a size set over it and taken away.
+TEST_F(ScreenTest, ASizeWatchSeesEachChangeOfTheScreenOnce) {
+  Platform::ResetScreen();
+  ScreenSizeWatch watch;
+  EXPECT_TRUE(watch.Changed()) << "the first look";
+  EXPECT_FALSE(watch.Changed());
+  RenderSystem& render = engine().GetSystem<RenderSystem>();
+  render.SetResolution(1280, 720);
+  EXPECT_FALSE(watch.Changed()) << "a frame of the default size";
+  render.SetResolution(1280, 1024);
+  EXPECT_TRUE(watch.Changed());
+  EXPECT_FALSE(watch.Changed());
+  render.SetResolution(1280, 1024);
+  EXPECT_FALSE(watch.Changed()) << "the same frame again";
+  Platform::SetScreen(1024, 768, 96);
+  EXPECT_TRUE(watch.Changed()) << "what is set wins over the frame";
+  Platform::ResetScreen();
+  EXPECT_TRUE(watch.Changed()) << "back to the frame";
+  EXPECT_EQ(Platform::screenHeight(), 1024);
+  EXPECT_FALSE(watch.Changed());
 }
 
 }  // namespace

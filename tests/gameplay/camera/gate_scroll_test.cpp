@@ -167,6 +167,30 @@ INSTANTIATE_TEST_SUITE_P(FrameRates, GateScrollRates,
                                            RateCase{"fps30", 1000.0 / 30}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The screen changes shape (a resize, full screen on or off): the current
+// block's range is worked out again for the new view, and so is the end of
+// a scroll under way, which then stops at the new range's edge.
+TEST_F(GateScrollTest, AChangeOfTheScreensShapeMovesTheRangeAndTheScrollsEnd) {
+  BuildHorizontal();
+  eng::Platform::SetScreen(1280, 1024, 96);
+  Frame(20.01);
+  EXPECT_FLOAT_EQ(camera->halfWidth(), 1.25f);
+  EXPECT_NEAR(camera->maxPos().x, 4 - 1.25f, 1e-5f);
+  Frame(20.01);
+  EXPECT_NEAR(CamX(), 4 - 1.25f, 0.02f) << "following takes the camera to the new range's edge";
+
+  TouchGate();
+  ASSERT_TRUE(camera->isGateScrolling());
+  EXPECT_NEAR(camera->gateScrollEnd().x, 4 + 1.25f, 1e-5f);
+  Frame(1000.0 / 60);
+  eng::Platform::SetScreen(1920, 1080, 96);
+  ScrollFrames(1000.0 / 60, 1000);
+  ASSERT_FALSE(camera->isGateScrolling());
+  EXPECT_NEAR(camera->minPos().x, 4 + kHalfWidth, 1e-5f);
+  EXPECT_NEAR(CamX(), 4 + kHalfWidth, 0.05f);
+  EXPECT_LE(CamX(), 4 + kHalfWidth + 1e-5f);
+}
+
 TEST_F(GateScrollTest, ScrollEndShowsOnlyTheNewBlockAndGivesPlayBack) {
   BuildHorizontal();
   TouchGate();

@@ -5,19 +5,25 @@
 // dialog is closed; it hops a spot on and turns to face the hero, fires
 // its milk blaster at it, hops back onto its end spot and turns round; the
 // hero shoots it down, its bar goes and the gate on opens; the hero passes
-// it into the ability box's block.
+// it into the ability box's block. On a 5:4 screen the fight is won from the
+// square's right end too.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "boss_level_fixture.h"
 #include "engine/core/world.h"
+#include "engine/platform/platform.h"
 #include "gameplay/bosses/cowduck_action.h"
 #include "gameplay/enemies/enemy_action_common.h"
 
 namespace {
 
 using CityScenarioTest = scenario_test::BossLevelScenarioTest;
+
+// The cowduck's square: block B's right edge, where the camera's right border
+// stands with the camera at the end of its range.
+constexpr float kSquareRight = 8.4f;
 
 // The cowduck's milk shots in flight, or null.
 eng::GameObject* MilkShot() { return eng::Find("bullet_cowduck(Clone)"); }
@@ -86,6 +92,69 @@ TEST_F(CityScenarioTest, TheCowduckHopsBetweenItsSpotsShootsFallsAndTheWayOnOpen
 
   // The hero passes the gate on: the camera scrolls into block C.
   ExpectThroughTheGateOn(8.6f, 8.3f);
+}
+
+// On a 5:4 screen the view is narrower, so the camera goes further into the
+// square's right end, and its "destroy" border with it: a hero who runs to
+// that end keeps the cowduck alive on its first spot, and wins the fight
+// from there.
+class CityNarrowScreenTest : public CityScenarioTest {
+ protected:
+  void SetUp() override {
+    CityScenarioTest::SetUp();
+    eng::Platform::SetScreen(1280, 1024, 96);
+  }
+  void TearDown() override {
+    eng::Platform::ResetScreen();
+    CityScenarioTest::TearDown();
+  }
+};
+
+TEST_F(CityNarrowScreenTest, TheCowduckFightIsWonFromTheSquaresRightEnd) {
+  StartLevelAt("city", "obj_checkpoint_square");
+  ASSERT_FLOAT_EQ(camera->halfWidth(), 1.25f);
+  Press("Right");
+  ASSERT_TRUE(FramesUntil([] { return eng::Find("boss_cowduck") != nullptr; }, 600)) << HeroAt().x;
+  Release("Right");
+  Frame();
+  eng::GameObject* boss = eng::Find("boss_cowduck");
+  auto* cowduck = boss->GetComponent<CowduckAction>();
+  auto* enemy = boss->GetComponent<EnemyActionCommon>();
+  ASSERT_TRUE(cowduck && enemy);
+  // Its lines, passed with "Jump".
+  for (int i = 0; i < 600 && !cowduck->IsActive(); ++i) {
+    if (SpeakerShown()) Hold("Jump", 1);
+    else Frame();
+  }
+  ASSERT_TRUE(cowduck->IsActive());
+  // The hero waits by the square's left edge (kept alive there) until the
+  // cowduck has hopped on and come back to its first spot, then runs past
+  // it to the square's right end: the camera stops at the end of its range
+  // while the cowduck still stands on that spot.
+  constexpr int kSpareLife = 1000;
+  auto spare = [&] {
+    level->Parts().progress.playerLifeMaxCount = kSpareLife;
+    level->Parts().progress.playerLifeCount = kSpareLife;
+  };
+  WalkLeftTo(4.3f);
+  ASSERT_TRUE(FramesUntil([&] { return spare(), cowduck->indexPos == 1; }, 600));
+  ASSERT_TRUE(FramesUntil([&] { return spare(), cowduck->indexPos == 0; }, 900));
+  Press("Right");
+  auto atTheEnd = [&] { return camera->gameObject()->transform().position().x > camera->maxPos().x - 0.01f; };
+  ASSERT_TRUE(FramesUntil([&] { return spare(), atTheEnd(); }, 600)) << HeroAt().x;
+  EXPECT_NEAR(camera->maxPos().x, kSquareRight - 1.25f, 1e-3f);
+  EXPECT_EQ(cowduck->indexPos, 0) << "it hopped on before the camera came to the end";
+  for (int i = 0; i < 30; ++i) spare(), Frame();
+  Release("Right");
+  EXPECT_FALSE(enemy->isDead) << "the cowduck met the camera's destroy border";
+  ASSERT_NE(BossBar(), nullptr);
+  EXPECT_TRUE(BossBar()->activeInHierarchy());
+
+  // Turned to it and shot down from there (its life lowered to keep the
+  // fight short): the bar goes and the gate on shows.
+  Hold("Left", 1);
+  enemy->currentLifeCount = 3;
+  ASSERT_NO_FATAL_FAILURE(ExpectShotDown(*enemy, *cowduck, 3000));
 }
 
 }  // namespace

@@ -51,6 +51,8 @@
 #include "gameplay/bosses/old_duck_flip_move.h"
 #include "gameplay/bosses/white_cat_action.h"
 #include "gameplay/bosses/white_cat_flip_move.h"
+#include "gameplay/camera/camera_borders.h"
+#include "gameplay/camera/camera_controller2.h"
 #include "gameplay/camera/camera_extents.h"
 #include "gameplay/camera/level_rect.h"
 #include "gameplay/camera/paralax_box.h"
@@ -627,29 +629,44 @@ XSpan ArenaOf(eng::GameObject& boss) {
   return span;
 }
 
+// The frame shapes a level must play at: the narrowest (5:4) and the widest
+// (16:9, where the view's half-width reaches its cap, as it does at 4:3).
+struct ContentFrameShape {
+  const char* name;
+  int width, height;
+};
+const ContentFrameShape kContentFrameShapes[] = {{"5:4", 1280, 1024}, {"4:3", 1024, 768}, {"16:9", 1280, 720}};
+
+float ContentHalfWidth(const ContentFrameShape& shape) {
+  return CameraExtents::ForScreen(shape.width, shape.height, CameraExtents::kSizeTarget).x;
+}
+
 // A "destroy" contact kills an enemy at once, with no bar change and no gate
 // on, and the camera carries such borders along (as tall as the screen, so
 // only x counts). The camera's centre stays inside the current view block's
 // range, its half width in from either edge, so each border sweeps that
-// range shifted by its own offset from the camera; no boss spot, widened by
-// the boss's reach as the scene saves its parts, may lie in the sweep of the
-// block whose content holds the boss. The half width is the camera's full
-// 4/3, which every screen at least 4:3 wide gets (the window opens at 16:9);
-// a narrower view would let the camera, and its borders, travel further.
+// range shifted by its own offset from the camera (as the camera's borders
+// place it for the view's width); no boss spot, widened by the boss's reach
+// as the scene saves its parts, may lie in the sweep of the block whose
+// content holds the boss, at any frame shape.
 TEST_P(LevelContentTest, NoBossCanMeetTheCamerasDestroyBorder) {
   eng::GameObject* camera = Named(ObjectNames::kCamera);
   ASSERT_NE(camera, nullptr);
   const float cameraX = camera->transform().position().x;
-  std::vector<std::pair<std::string, XSpan>> borders;  // offsets from the camera's centre
+  struct Border {
+    std::string name;
+    float centre;   // the border object's offset from the camera's centre
+    XSpan offset;   // its colliders' x span, from the camera's centre
+  };
+  std::vector<Border> borders;
   camera->ForEachInSubtree([&](eng::GameObject& o) {
     if (!o.CompareTag(ObjectTags::kDestroy)) return;
     for (eng::Collider2D* c : o.GetComponents<eng::Collider2D>()) {
       const XSpan s = WorldXOf(*c);
-      borders.push_back({o.name(), {s.lo - cameraX, s.hi - cameraX}});
+      borders.push_back({o.name(), o.transform().position().x - cameraX, {s.lo - cameraX, s.hi - cameraX}});
     }
   });
   EXPECT_FALSE(borders.empty()) << "the camera carries no \"destroy\" border";
-  const float halfWidth = CameraExtents::ForScreen(4, 3, CameraExtents::kSizeTarget).x;
 
   ForEach([&](eng::GameObject& o) {
     if (!o.GetComponent<BossCommon>() || !o.parent()) return;
@@ -663,13 +680,18 @@ TEST_P(LevelContentTest, NoBossCanMeetTheCamerasDestroyBorder) {
     ASSERT_TRUE(size) << block->name();
     const float centre = block->transform().position().x;
     const float halfBlock = size->x / LevelRect::kHalfSizeDivisor;
-    const float low = centre - halfBlock + halfWidth;
-    const float high = std::max(low, centre + halfBlock - halfWidth);  // a narrow block holds it at low
     const XSpan arena = ArenaOf(o);
-    for (const auto& [name, offset] : borders) {
-      const XSpan sweep{low + offset.lo, high + offset.hi};
-      EXPECT_FALSE(arena.Overlaps(sweep)) << o.name() << " covers x " << arena << " in " << block->name()
-                                          << ", where \"" << name << "\" sweeps " << sweep;
+    for (const ContentFrameShape& shape : kContentFrameShapes) {
+      const float halfWidth = ContentHalfWidth(shape);
+      const float low = centre - halfBlock + halfWidth;
+      const float high = std::max(low, centre + halfBlock - halfWidth);  // a narrow block holds it at low
+      for (const Border& border : borders) {
+        const float shift =
+            CameraBorders::DestroyBorderOffset(border.centre, halfWidth, CameraExtents::kSizeTarget) - border.centre;
+        const XSpan sweep{low + border.offset.lo + shift, high + border.offset.hi + shift};
+        EXPECT_FALSE(arena.Overlaps(sweep)) << o.name() << " covers x " << arena << " in " << block->name() << ", where \""
+                                            << border.name << "\" sweeps " << sweep << " at " << shape.name;
+      }
     }
   });
 }
@@ -698,6 +720,87 @@ std::optional<WorldBox> BoxOf(const eng::GameObject* o) {
 }
 
 constexpr float kPlaceEps = 1e-4f;
+
+// A gate scroll pushes the hero a tenth of the camera's way into the new
+// block. The hero touches a gate with the front of its body; the camera then
+// stands on the hero or, nearer the old block's end, at that end of its
+// range (a camera lagging behind scrolls further and pushes the hero further
+// on, so this is the least push). After the scroll the hero's centre must
+// stand inside the view, past the middle of the camera's side border at the
+// new view's edge, at every frame shape, so that the border, where it
+// overlaps the hero's body, pushes it into the view: with its centre behind
+// the border the hero is pushed out, off screen, and held there.
+TEST_P(LevelContentTest, EveryGateScrollLeavesTheHeroInsideTheView) {
+  const auto* level = Named(ObjectNames::kLevelCommon)->GetComponent<LevelController>();
+  ASSERT_NE(level, nullptr);
+  ASSERT_FALSE(level->objAllPlayerSamples.empty());
+  const eng::GameObject* heroSample = level->objAllPlayerSamples.front().get();
+  ASSERT_NE(heroSample, nullptr);
+  // The hero's half width: the reach of the colliders on its tagged body.
+  float heroHalf = 0;
+  for (const eng::Collider2D* c : heroSample->GetComponents<eng::Collider2D>()) {
+    const XSpan s = WorldXOf(*c);
+    const float x = heroSample->transform().position().x;
+    heroHalf = std::max({heroHalf, x - s.lo, s.hi - x});
+  }
+  ASSERT_GT(heroHalf, 0) << "the hero has no body";
+  const eng::GameObject* leftBorder = Named("obj_border_left");
+  ASSERT_NE(leftBorder, nullptr);
+  const auto* leftBox = leftBorder->GetComponent<eng::BoxCollider2D>();
+  ASSERT_NE(leftBox, nullptr);
+  const float borderHalf = leftBox->size().x / 2;
+
+  int gates = 0;
+  ForEach([&](eng::GameObject& o) {
+    auto* gate = o.GetComponent<ViewGateAction>();
+    if (!gate || gate->orientation != MainConsts::OrientationGate::Horizontal) return;
+    ASSERT_TRUE(gate->leftOrDown && gate->rightOrUp) << o.name();
+    const auto gateBox = BoxOf(&o);
+    const auto from = BoxOf(gate->leftOrDown->gameObject());
+    const auto to = BoxOf(gate->rightOrUp->gameObject());
+    ASSERT_TRUE(gateBox && from && to) << o.name();
+    ++gates;
+    const bool rightward = gate->allowDirection != MainConsts::AllowGate::OnlyLeftOrDown;
+    const bool leftward = gate->allowDirection != MainConsts::AllowGate::OnlyRightOrUp;
+    // The hero's front reaches the gate before the side border ahead.
+    if (rightward) {
+      EXPECT_LE(gateBox->Left(), from->Right() - borderHalf + kPlaceEps) << o.name() << " lies behind the right border";
+    }
+    if (leftward) {
+      EXPECT_GE(gateBox->Right(), to->Left() + borderHalf - kPlaceEps) << o.name() << " lies behind the left border";
+    }
+    for (const ContentFrameShape& shape : kContentFrameShapes) {
+      const float half = ContentHalfWidth(shape);
+      // Where the camera stands with the hero at x, in a block's range.
+      auto cameraIn = [half](const WorldBox& block, float x) {
+        const float low = block.Left() + half;
+        return std::min(std::max(x, low), std::max(low, block.Right() - half));
+      };
+      if (rightward) {
+        const float touch = gateBox->Left() - heroHalf;
+        const float camera = cameraIn(*from, touch);
+        const float end = to->Left() + half;
+        const float hero = touch + CameraController2::heroPushShare * (end - camera);
+        EXPECT_GT(hero, to->Left())
+            << o.name() << " leaves the hero at x " << hero << ", behind the left border at " << to->Left() << " at "
+            << shape.name;
+      }
+      if (leftward) {
+        const float touch = gateBox->Right() + heroHalf;
+        const float camera = cameraIn(*to, touch);
+        const float end = from->Right() - half;
+        const float hero = touch + CameraController2::heroPushShare * (end - camera);
+        EXPECT_LT(hero, from->Right())
+            << o.name() << " leaves the hero at x " << hero << ", behind the right border at " << from->Right()
+            << " at " << shape.name;
+      }
+    }
+  });
+  if (IsSmallIsland()) {
+    EXPECT_GE(gates, 1);
+  }
+}
+
 
 bool Inside(const WorldBox& inner, const WorldBox& outer) {
   return inner.Left() >= outer.Left() - kPlaceEps && inner.Right() <= outer.Right() + kPlaceEps &&
