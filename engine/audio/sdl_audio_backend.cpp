@@ -175,6 +175,10 @@ void SdlAudioBackend::Pause(VoiceId voice) {
     stream_.Pause(voice);
     SyncStream();
   } else if (int c = ChannelOf(voice); c >= 0) {
+    // SDL_mixer stores a channel's pause as the tick count it began at, so a
+    // pause within the first millisecond after SDL started (tick 0) would be
+    // no pause at all: wait that millisecond out.
+    if (SDL_GetTicks() == 0) SDL_Delay(1);
     Mix_Pause(c);
   }
 }
