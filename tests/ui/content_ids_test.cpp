@@ -19,6 +19,8 @@
 #include "engine/core/scene_loader.h"
 #include "engine/engine.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "gameplay/camera/paralax_box.h"
 #include "gameplay/camera/view_gate_action.h"
 #include "gameplay/encounters/dialog_encounters.h"
@@ -366,17 +368,53 @@ TEST_P(ContentObjectNamesTest, EncountersFindTheDialogStackAndGatesTheCamera) {
   }
 }
 
-// Enemies find the hero's mirrored part by name under the current form.
-TEST_P(ContentObjectNamesTest, EveryHeroFormHasItsMirroredPart) {
+// Enemies find the hero's mirrored part by name under the current form; the
+// ride (hero index 4) and the grix form (index 5) are known by a part of
+// their names, the ride never hangs and grix keeps its own head.
+TEST_P(ContentObjectNamesTest, EveryHeroFormHasItsMirroredPartAndTheRideAndGrixTheirNames) {
   ForEach([&](eng::GameObject& o) {
     auto* level = o.GetComponent<LevelController>();
     if (!level) return;
+    std::vector<const eng::GameObject*> heroes;
     for (const auto* list : {&level->objAllPlayerSamples, &level->objExtraPlayerSamples})
       for (const eng::Ref<eng::GameObject>& form : *list) {
         ASSERT_TRUE(form) << GetParam() << ": an empty hero form";
+        heroes.push_back(form.get());
         EXPECT_NE(form->transform().Find(ObjectNames::kPlayerFlip), nullptr)
             << GetParam() << ": " << form->name() << " has no \"" << ObjectNames::kPlayerFlip << "\"";
       }
+    const std::pair<std::size_t, const char*> marks[] = {{4, ObjectNames::kCatRideMark}, {5, ObjectNames::kGrixHeroMark}};
+    for (const auto& [index, mark] : marks) {
+      if (heroes.size() <= index) continue;
+      EXPECT_NE(heroes[index]->name().find(mark), std::string::npos)
+          << GetParam() << ": hero " << index << " " << heroes[index]->name() << " lacks \"" << mark << "\"";
+    }
+    for (std::size_t i = 0; i < std::min<std::size_t>(heroes.size(), 4); ++i) {
+      EXPECT_EQ(heroes[i]->name().find(ObjectNames::kCatRideMark), std::string::npos)
+          << GetParam() << ": the form " << heroes[i]->name() << " would never hang";
+    }
+  });
+}
+
+// A list dialog clones its row sample for every row and writes the row's
+// label into its "name_row" text; the form picker's rows show no label but
+// the form's energy bar, found by its two parts.
+TEST_P(ContentObjectNamesTest, EveryListDialogsRowSampleHasThePartsItsDialogFills) {
+  ForEach([&](eng::GameObject& o) {
+    auto* dialog = o.GetComponent<DialogCommon>();
+    if (!dialog || !dialog->slotSample) return;
+    const eng::Transform& row = dialog->slotSample->transform();
+    const std::string where = GetParam() + ": " + o.name() + "'s row sample " + dialog->slotSample->name();
+    if (o.GetComponent<DlgAbility>()) {
+      for (const char* part : {ObjectNames::kSlotBack, ObjectNames::kSlotSegment}) {
+        const eng::GameObject* child = row.Find(part);
+        EXPECT_TRUE(child && child->GetComponent<eng::RectTransform>()) << where << " has no \"" << part << "\"";
+      }
+      return;
+    }
+    const eng::GameObject* label = row.Find(DialogCommon::kLabelChild);
+    EXPECT_TRUE(label && label->GetComponent<eng::Text>())
+        << where << " has no \"" << DialogCommon::kLabelChild << "\" text";
   });
 }
 
