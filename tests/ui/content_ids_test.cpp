@@ -23,6 +23,7 @@
 #include "engine/ui/text.h"
 #include "gameplay/camera/paralax_box.h"
 #include "gameplay/camera/view_gate_action.h"
+#include "gameplay/encounters/cat_scene_meeting.h"
 #include "gameplay/encounters/dialog_encounters.h"
 #include "gameplay/encounters/fix_camera_common.h"
 #include "gameplay/encounters/megadog_dialog_battle.h"
@@ -392,6 +393,30 @@ TEST_P(ContentObjectNamesTest, EveryHeroFormHasItsMirroredPartAndTheRideAndGrixT
     for (std::size_t i = 0; i < std::min<std::size_t>(heroes.size(), 4); ++i) {
       EXPECT_EQ(heroes[i]->name().find(ObjectNames::kCatRideMark), std::string::npos)
           << GetParam() << ": the form " << heroes[i]->name() << " would never hang";
+    }
+  });
+}
+
+// The two meeting scenes' speaker dialogs, read through their class (the
+// speakers and the text id belong to the scene's script).
+struct IdsMeetingDialog : CatSceneMeeting {
+  static std::vector<std::string> Icons(const CatSceneMeeting& scene) {
+    return (scene.*(&IdsMeetingDialog::DialogIcons))();
+  }
+  static std::string Text(const CatSceneMeeting& scene) { return (scene.*(&IdsMeetingDialog::DialogText))(); }
+};
+
+TEST_P(ContentObjectNamesTest, EveryMeetingSceneHasItsPhrasesAndSpeakers) {
+  ForEach([&](eng::GameObject& o) {
+    auto* meeting = o.GetComponent<CatSceneMeeting>();
+    if (!meeting) return;
+    const std::vector<std::string> icons = IdsMeetingDialog::Icons(*meeting);
+    const std::string text = IdsMeetingDialog::Text(*meeting);
+    EXPECT_FALSE(icons.empty()) << GetParam() << ": " << o.name() << " has a dialog of no phrase";
+    for (std::size_t n = 1; n <= icons.size(); ++n) {
+      const std::string phrase = "dlg_" + text + "_" + std::to_string(n);
+      EXPECT_TRUE(IdsTexts().count(phrase)) << GetParam() << ": " << o.name() << ": no text " << phrase;
+      EXPECT_TRUE(IdsIcons().count(icons[n - 1])) << GetParam() << ": " << o.name() << ": no speaker icon " << icons[n - 1];
     }
   });
 }
