@@ -42,14 +42,29 @@ bool IsDevelopmentScene(const fs::path& file) {
   return name == "empty" || (name.size() > 5 && name.compare(name.size() - 5, 5, "_demo") == 0);
 }
 
-// Every string value of a "sprite" field, at any depth (components, icons),
-// and of a "sprFrame" field (the pictures of the frame cut scenes).
+// The fields that name sprites: "sprite" (components, icons), "sprFrame"
+// (the pictures of the frame cut scenes), the frame lists of shots, bombs,
+// movers and random scenery, a breakable wall's cracked looks, and the
+// Megadog's legs.
+bool IsSpriteField(const std::string& key) {
+  for (const char* field : {"sprite", "sprFrame", "sprList", "sprChange", "brokenList", "legsJumpSpr", "legsStaticSpr"})
+    if (key == field) return true;
+  return false;
+}
+
+// Every string value of a sprite field, or string of its list, at any depth.
 void CollectSpriteFields(const Json& j, std::vector<std::string>& out) {
   if (j.is_object()) {
     for (auto it = j.begin(); it != j.end(); ++it) {
-      const bool spriteField = it.key() == "sprite" || it.key() == "sprFrame";
-      if (spriteField && it.value().is_string()) out.push_back(it.value().get<std::string>());
-      else CollectSpriteFields(it.value(), out);
+      const bool spriteField = IsSpriteField(it.key());
+      if (spriteField && it.value().is_string()) {
+        out.push_back(it.value().get<std::string>());
+      } else if (spriteField && it.value().is_array()) {
+        for (const Json& e : it.value())
+          if (e.is_string()) out.push_back(e.get<std::string>());
+      } else {
+        CollectSpriteFields(it.value(), out);
+      }
     }
   } else if (j.is_array()) {
     for (const Json& e : j) CollectSpriteFields(e, out);
