@@ -38,11 +38,16 @@
 #include "support/engine_fixture.h"
 #include "ui/dialogs/dialog_common.h"
 #include "ui/dialogs/dlg_ability.h"
+#include "ui/dialogs/dlg_audio.h"
 #include "ui/dialogs/dlg_catscene.h"
 #include "ui/dialogs/dlg_character.h"
+#include "ui/dialogs/dlg_control.h"
+#include "ui/dialogs/dlg_credits.h"
 #include "ui/dialogs/dlg_fail.h"
+#include "ui/dialogs/dlg_lang.h"
 #include "ui/dialogs/dlg_pause.h"
 #include "ui/dialogs/dlg_settings.h"
+#include "ui/dialogs/dlg_setup_input.h"
 #include "ui/dialogs/dlg_sure.h"
 #include "ui/dialogs/queue_dialog_controller.h"
 #include "ui/hud/panel_player_ability.h"
@@ -351,6 +356,11 @@ TEST_P(ContentObjectNamesTest, TheDialogStackFindsItsDialogsAndBackdrop) {
   EXPECT_NE(Named(ObjectNames::kBlackBack), nullptr) << GetParam() << ": no \"" << ObjectNames::kBlackBack << "\"";
   ExpectNamedWith<DlgSettings>(ObjectNames::kDlgSettings, "DlgSettings", who);
   ExpectNamedWith<DlgSure>(ObjectNames::kDlgSure, "DlgSure", who);
+  ExpectNamedWith<DlgAudio>(ObjectNames::kDlgAudio, "DlgAudio", who);
+  ExpectNamedWith<DlgLang>(ObjectNames::kDlgLang, "DlgLang", who);
+  ExpectNamedWith<DlgControl>(ObjectNames::kDlgControl, "DlgControl", who);
+  ExpectNamedWith<DlgSetupInput>(ObjectNames::kDlgSetupInput, "DlgSetupInput", who);
+  ExpectNamedWith<DlgCredits>(ObjectNames::kDlgCredits, "DlgCredits", who);
   if (GetParam() == "menu") ExpectNamedWith<DlgSlots>(ObjectNames::kDlgSlots, "DlgSlots", who);
   if (!Holds<LevelController>()) return;
   ExpectNamedWith<DlgPause>(ObjectNames::kDlgPause, "DlgPause", who);
