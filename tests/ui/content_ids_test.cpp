@@ -54,6 +54,7 @@
 #include "ui/map/map_selector.h"
 #include "ui/menu/dlg_slots.h"
 #include "ui/menu/menu_controller.h"
+#include "support/built_scene.h"
 
 namespace {
 
@@ -305,26 +306,14 @@ TEST(ContentIds, EverySceneOfTheFlowHasItsSceneFile) {
 // ------------------------------------------------- objects found by name ---
 
 // The shipped scenes, built: the objects their components find by name.
-class ContentObjectNamesTest : public eng::test::EngineTest, public ::testing::WithParamInterface<std::string> {
- protected:
+class ContentObjectNamesTest
+    : public eng::test::EngineTest,
+      public built_scene::BuiltScene,
+      public ::testing::WithParamInterface<std::string> {
+protected:
   void SetUp() override {
     EngineTest::SetUp();
-    roots = eng::SceneLoader::BuildScene(GetParam());
-  }
-  template <class Fn>
-  void ForEach(Fn fn) {
-    std::function<void(eng::GameObject&)> walk = [&](eng::GameObject& o) {
-      fn(o);
-      for (auto& child : o.children()) walk(*child);
-    };
-    for (auto& root : roots) walk(*root);
-  }
-  eng::GameObject* Named(const std::string& name) {
-    eng::GameObject* found = nullptr;
-    ForEach([&](eng::GameObject& o) {
-      if (!found && o.name() == name) found = &o;
-    });
-    return found;
+    Build(GetParam());
   }
   template <class T>
   bool Holds() {
@@ -339,8 +328,6 @@ class ContentObjectNamesTest : public eng::test::EngineTest, public ::testing::W
     ASSERT_NE(o, nullptr) << GetParam() << ": " << who << " finds no \"" << name << "\"";
     EXPECT_NE(o->GetComponent<T>(), nullptr) << GetParam() << ": \"" << name << "\" carries no " << type;
   }
-
-  std::vector<std::shared_ptr<eng::GameObject>> roots;
 };
 
 std::vector<std::string> IdsShippedScenes() {

@@ -86,6 +86,7 @@
 #include "gameplay/scenery/animation_events.h"
 #include "services/common/object_names.h"
 #include "support/engine_fixture.h"
+#include "support/built_scene.h"
 
 namespace {
 
@@ -102,28 +103,15 @@ std::vector<std::string> LevelScenes() {
   return names;
 }
 
-class LevelContentTest : public eng::test::EngineTest, public ::testing::WithParamInterface<std::string> {
- protected:
+class LevelContentTest : public eng::test::EngineTest,
+                         public built_scene::BuiltScene,
+                         public ::testing::WithParamInterface<std::string> {
+protected:
   void SetUp() override {
     EngineTest::SetUp();
-    roots = eng::SceneLoader::BuildScene(GetParam());
+    Build(GetParam());
   }
   bool IsSmallIsland() const { return GetParam() == "small_island"; }
-  template <class Fn>
-  void ForEach(Fn fn) {
-    std::function<void(eng::GameObject&)> walk = [&](eng::GameObject& o) {
-      fn(o);
-      for (auto& child : o.children()) walk(*child);
-    };
-    for (auto& root : roots) walk(*root);
-  }
-  eng::GameObject* Named(const std::string& name) {
-    eng::GameObject* found = nullptr;
-    ForEach([&](eng::GameObject& o) {
-      if (!found && o.name() == name) found = &o;
-    });
-    return found;
-  }
   static bool InCanvas(const eng::GameObject& o) {
     return o.GetComponentInParent<eng::Canvas>() != nullptr;
   }
@@ -135,8 +123,6 @@ class LevelContentTest : public eng::test::EngineTest, public ::testing::WithPar
     return o.GetComponent<eng::BoxCollider2D>() && (o.tag() == "ground_platform" || o.tag() == "hook");
   }
   static bool IsUnder(const eng::GameObject& o, const eng::GameObject* ancestor) { return o.IsSelfOrBeneath(ancestor); }
-
-  std::vector<std::shared_ptr<eng::GameObject>> roots;
 };
 
 // The frame every level shares (services, camera, HUD, reward scene, dialog

@@ -31,6 +31,7 @@
 #include "gameplay/level/spawn_level_end.h"
 #include "services/common/object_names.h"
 #include "support/engine_fixture.h"
+#include "support/built_scene.h"
 
 namespace {
 
@@ -69,30 +70,17 @@ std::optional<RouteBox> RouteBoxOf(const eng::GameObject* o) {
 
 constexpr float kRouteEps = 1e-3f;
 
-class LevelRouteTest : public eng::test::EngineTest, public ::testing::WithParamInterface<std::string> {
- protected:
+class LevelRouteTest : public eng::test::EngineTest,
+                       public built_scene::BuiltScene,
+                       public ::testing::WithParamInterface<std::string> {
+protected:
   void SetUp() override {
     EngineTest::SetUp();
-    roots = eng::SceneLoader::BuildScene(GetParam());
+    Build(GetParam());
     ForEach([&](eng::GameObject& o) {
       if (auto* block = o.GetComponent<ViewBlockAction>()) blocks.push_back(block);
       if (auto* gate = o.GetComponent<ViewGateAction>()) gates.push_back(gate);
     });
-  }
-  template <class Fn>
-  void ForEach(Fn fn) {
-    std::function<void(eng::GameObject&)> walk = [&](eng::GameObject& o) {
-      fn(o);
-      for (auto& child : o.children()) walk(*child);
-    };
-    for (auto& root : roots) walk(*root);
-  }
-  eng::GameObject* Named(const std::string& name) {
-    eng::GameObject* found = nullptr;
-    ForEach([&](eng::GameObject& o) {
-      if (!found && o.name() == name) found = &o;
-    });
-    return found;
   }
   // The block whose content holds o, else the one whose rectangle holds its
   // position (pieces of the level root that no block hides), else null.
@@ -126,7 +114,6 @@ class LevelRouteTest : public eng::test::EngineTest, public ::testing::WithParam
   }
   static std::string NameOf(const ViewBlockAction* block) { return block ? block->gameObject()->name() : "no block"; }
 
-  std::vector<std::shared_ptr<eng::GameObject>> roots;
   std::vector<const ViewBlockAction*> blocks;
   std::vector<const ViewGateAction*> gates;
 };
