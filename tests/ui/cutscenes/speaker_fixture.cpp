@@ -6,25 +6,13 @@
 #include "services/common/content_table.h"
 #include "services/common/object_names.h"
 #include "services/scenes/global_manager.h"
+#include "support/services_object.h"
 
 namespace speaker_test {
 
 namespace {
 
-std::string ServicesObject() {
-  return R"({"name": "global_manager", "components": [
-      {"type": "GlobalManager", "nextScene": "menu"},
-      {"type": "JsonParser", "isCrypt": false}, {"type": "ModelInput"}, {"type": "ModelSlots"},
-      {"type": "SoundsManager", "asset": "sounds"},
-      {"type": "ModelAudio", "audTheme": {"ref": "global_manager/aud_theme"},
-       "audSubTheme": {"ref": "global_manager/aud_sub_theme"}, "audSoundList": [],
-       "audSoundLoop": {"ref": "global_manager/aud_sound_loop"}},
-      {"type": "StringsManager", "asset": "speaker_phrases"}, {"type": "IconsManager", "asset": "icons"}],
-    "children": [
-      {"name": "aud_theme", "components": [{"type": "AudioSource", "loop": true, "playOnAwake": false}]},
-      {"name": "aud_sub_theme", "components": [{"type": "AudioSource", "playOnAwake": false}]},
-      {"name": "aud_sound_loop", "components": [{"type": "AudioSource", "loop": true, "playOnAwake": false}]}]})";
-}
+std::string ServicesObject() { return services_object::ServicesObjectJson("speaker_phrases"); }
 
 }  // namespace
 

@@ -25,6 +25,7 @@
 #include "services/texts/strings_manager.h"
 #include "support/game_driver.h"
 #include "ui/dialogs/dlg_credits.h"
+#include "support/services_object.h"
 
 namespace {
 
@@ -63,18 +64,7 @@ class CreditsTest : public game_test::GameDriverTest {
 
   void Load(const CreditsScene& scene = {}) {
     ContentTable::RegisterText("texts", "credits_test_texts", R"({"allTexts": [)" + scene.table + "]}");
-    const std::string services = R"({"name": "global_manager", "components": [
-        {"type": "GlobalManager", "nextScene": "menu"},
-        {"type": "JsonParser", "isCrypt": false}, {"type": "ModelInput"}, {"type": "ModelSlots"},
-        {"type": "SoundsManager", "asset": "sounds"},
-        {"type": "ModelAudio", "audTheme": {"ref": "global_manager/aud_theme"},
-         "audSubTheme": {"ref": "global_manager/aud_sub_theme"}, "audSoundList": [],
-         "audSoundLoop": {"ref": "global_manager/aud_sound_loop"}},
-        {"type": "StringsManager", "asset": "credits_test_texts"}, {"type": "IconsManager", "asset": "icons"}],
-      "children": [
-        {"name": "aud_theme", "components": [{"type": "AudioSource", "loop": true, "playOnAwake": false}]},
-        {"name": "aud_sub_theme", "components": [{"type": "AudioSource", "playOnAwake": false}]},
-        {"name": "aud_sound_loop", "components": [{"type": "AudioSource", "loop": true, "playOnAwake": false}]}]})";
+    const std::string services = services_object::ServicesObjectJson("credits_test_texts");
     const std::string fit = scene.screenFit ? R"(, {"type": "IntefaceLevelSettings", "canvasScaler": {"ref": "canvas"}})" : "";
     const std::string patch =
         scene.dialogPatch.empty() ? "" : R"(, "components": [{"type": "DlgCredits", )" + scene.dialogPatch + "}]";
