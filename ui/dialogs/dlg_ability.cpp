@@ -65,9 +65,24 @@ void DlgAbility::FindBars() {
 
 void DlgAbility::Show() {
   if (!ownDlg) return;
+  FitPanelToRows();
   ownDlg->Show(false);
   ThemePause(true);
   ControlButtons::SetShown(ContrGr, false, kSelf);
+}
+
+void DlgAbility::FitPanelToRows() {
+  auto* panel = gameObject()->GetComponent<eng::RectTransform>();
+  auto* column = ownDlg->trAllSlots ? ownDlg->trAllSlots->GetComponent<eng::RectTransform>() : nullptr;
+  if (!panel || !column) return;
+  const eng::RectTransform* lastShown = nullptr;
+  for (const eng::Ref<eng::GameObject>& row : ownDlg->GetObjRaws())
+    if (row && row->activeSelf()) lastShown = row->GetComponent<eng::RectTransform>();
+  if (!lastShown) return;
+  // Rows and column hang by their tops, so their y positions are downward
+  // offsets as negative numbers.
+  panel->sizeDelta.y = -column->anchoredPosition.y - lastShown->anchoredPosition.y + lastShown->sizeDelta.y +
+                       kPanelBottomMargin;
 }
 
 void DlgAbility::Hide() {

@@ -13,6 +13,11 @@
 // on-screen controls hidden; "Select" and "Fire" close it by the list alone
 // (music back, controls still hidden), a form choice closes it with the
 // controls shown again.
+//
+// Each Show fits the panel's height to its rows: from the panel's top to the
+// bottom of the last shown row (the row column hangs from the panel's top,
+// hidden rows keep their place), plus kPanelBottomMargin, so one won form
+// makes a short panel and four a tall one.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -42,6 +47,7 @@ class DlgAbility : public eng::Component {
   };
 
   static constexpr const char* kIconPrefix = "ability_";
+  static constexpr float kPanelBottomMargin = 28;
 
   // ownDlg, the ability model, the level and "ControlButtons"; Init.
   void Start() override;
@@ -54,6 +60,9 @@ class DlgAbility : public eng::Component {
   void UpdateEnergyCount(int index, int count, int countMax);
   void UpdateLifeCount(int count, int countMax);
   void SetAvaliable(int index);
+  // The panel's height for the rows shown now; nothing when none shows or a
+  // part it measures is missing.
+  void FitPanelToRows();
 
   eng::Ref<PanelPlayerLifebar> panelPlayerLifebar;  // scene-set
   eng::Ref<DialogCommon> ownDlg;

@@ -7,7 +7,10 @@
 //
 // From the current slot: islands whose level is won show their done mark;
 // after useBigKey the big island replaces the small one and the marker
-// starts on list index 2 (else 1).
+// starts on list index 2 (else 1). An island still locked (IslandOptions'
+// `openAfter` not all won) is shown dimmed with its lock; the marker skips
+// it, and neither "Jump" nor a click loads it. The title and each island's
+// name label are read from the text table at the start.
 //
 // Broken scene limits are warnings and skipped steps: fewer than three
 // islands (nothing is built), an index outside the list, an island without
@@ -39,12 +42,14 @@ class MapSelector : public eng::Component {
     t.field("animatorMarker", &T::animatorMarker);
     t.field("islandsData", &T::islandsData);
     t.field("goMenuText", &T::goMenuText);
+    t.field("titleText", &T::titleText);
   }
 
   static constexpr int kMinIslands = 3;
   static constexpr const char* kMenuIsland = "menu";
   static constexpr const char* kMoveSound = "shot";
   static constexpr const char* kLoadSound = "get_xk";
+  static constexpr const char* kTitleTextId = "int_map_title";
 
   void Start() override;
   void Init();
@@ -56,11 +61,16 @@ class MapSelector : public eng::Component {
   void SetActiveLevel(int index, bool active);
   // The click on island index.
   void ClickIsland(int index);
+  // Behind its lock: not loaded by "Jump" or a click.
+  bool IsLocked(int index) const;
+  // Shown and not locked: the marker may stop there.
+  bool IsReachable(int index) const;
 
   eng::Ref<eng::GameObject> objMarker;
   eng::Ref<eng::Animator> animatorMarker;
   std::vector<IslandData> islandsData;
   eng::Ref<eng::Text> goMenuText;
+  eng::Ref<eng::Text> titleText;
 
   eng::Ref<ModelInput> modelInput;
   eng::Ref<GlobalManager> globalManager;
@@ -75,6 +85,7 @@ class MapSelector : public eng::Component {
  private:
   void FindServices();
   void BuildLayer();
+  void SetTexts();
   bool IsIndex(int index, const char* operation) const;
   void PlaceMarker(const eng::GameObject& island);
   void MakeClickable(int index);

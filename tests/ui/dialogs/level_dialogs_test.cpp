@@ -173,6 +173,31 @@ TEST_F(LevelDialogsTest, AChoiceSwitchesTheFormAndTheMarkerStaysForTheNextOpenin
   EXPECT_TRUE(Stack()->Stack().empty());
 }
 
+// The panel ends below its last shown row: short while only standart is
+// won, as tall as the column once the last form is, and hidden rows above
+// the last keep their place.
+TEST_F(LevelDialogsTest, ThePickersPanelFitsItsShownRows) {
+  LoadScene();
+  auto* panel = eng::Find("dlg_ability")->GetComponent<eng::RectTransform>();
+  const auto rowBottom = [this](int row) {
+    DialogCommon* list = List("dlg_ability");
+    const float top = -list->trAllSlots->GetComponent<eng::RectTransform>()->anchoredPosition.y;
+    const float height = list->GetObjRaws()[0]->GetComponent<eng::RectTransform>()->sizeDelta.y;
+    return top + row * list->posYDelta + height;
+  };
+  struct Step {
+    int unlock;  // -1: none
+    int lastRow;
+  };
+  for (const Step& s : {Step{-1, 0}, Step{2, 2}, Step{3, 3}}) {
+    if (s.unlock >= 0) Stack()->DlgAbilitySetAvaliable(s.unlock);
+    Stack()->ShowDlgAbility();
+    EXPECT_FLOAT_EQ(panel->sizeDelta.y, rowBottom(s.lastRow) + DlgAbility::kPanelBottomMargin) << s.lastRow;
+    Tap("Select");
+  }
+  EXPECT_LT(rowBottom(0) + DlgAbility::kPanelBottomMargin, 300) << "one form makes a short panel";
+}
+
 struct BarCase {
   int count;
   int max;
