@@ -53,8 +53,10 @@ class SmallIslandAchievementsTest : public SmallIslandScenarioTest {
 TEST_F(SmallIslandAchievementsTest, ARunToTheMapHandsFindMapToTheSwitchedOnBridge) {
   ASSERT_NO_FATAL_FAILURE(StartWithBridge(true));
   ASSERT_NO_FATAL_FAILURE(RunToTheMap());
-  // The path's coins reach the first coin mark on the way.
-  EXPECT_EQ(SteamClient::Shared().AchievementsSet(), (std::vector<std::string>{"COLLECT_COINS_1", "FIND_MAP"}));
+  // The path's coins reach the first coin mark on the way, and the run takes
+  // the hidden coin above block D's hook.
+  EXPECT_EQ(SteamClient::Shared().AchievementsSet(),
+            (std::vector<std::string>{"COLLECT_HIDE_COINS_1", "COLLECT_COINS_1", "FIND_MAP"}));
   EXPECT_EQ(LevelWarnings(), std::vector<std::string>{});
 }
 

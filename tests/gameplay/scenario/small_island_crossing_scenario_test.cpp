@@ -99,7 +99,7 @@ TEST_F(SmallIslandCrossingTest, FromTheBeginCheckpointToTheMapAndIntoTheSaveFile
   std::vector<std::string> taken;
   for (const auto& entry : *saved.spawnTable)
     if (entry.levelName == LevelNames::small_island && entry.spawnList) taken = *entry.spawnList;
-  EXPECT_THAT(taken, testing::IsSupersetOf({"a_coin_1", "d_coin_1", "e_coin_3", "g_coin_4", "h_coin_8", "c_plot_box_1"}));
+  EXPECT_THAT(taken, testing::IsSupersetOf({"a_coin_1", "d_coin_1", "d_coins_spawn_invis_1", "e_coin_3", "g_coin_4", "h_coin_8", "c_plot_box_1"}));
   const auto takenCoins = std::count_if(taken.begin(), taken.end(),
                                         [](const std::string& id) { return id.find("_coin") != std::string::npos; });
   EXPECT_GE(takenCoins, 50) << "the coins along the path";

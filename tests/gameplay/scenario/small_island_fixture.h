@@ -171,6 +171,29 @@ class SmallIslandScenarioTest : public game_test::GameDriverTest {
     ASSERT_TRUE(FireUntil([&] { return enemy->isDead; }, 600))
         << name << " still stands, the hero at " << HeroAt().x << ", " << HeroAt().y;
   }
+  // From the ground left of the hook at hookX: on to the hook and straight
+  // up off it, through the hidden coin above it, and down again until the
+  // hero stands or hangs once more.
+  void JumpUpOffHookForTheHiddenCoin(float hookX) {
+    ASSERT_NO_FATAL_FAILURE(WalkRightTo(hookX - 0.03f));
+    Frame();
+    const int before = level->Parts().progress.playerCoinCount;
+    Hold("Jump", 1);
+    ASSERT_TRUE(FramesUntil([&] { return Hero()->GetHungState(); }, 120)) << HeroAt().y;
+    for (int i = 0; i < 10; ++i) Frame();
+    Hold("Jump", 1);
+    ASSERT_TRUE(FramesUntil([&] { return Hero()->ownRB->velocity().y < 0; }, 120)) << HeroAt().y;
+    ASSERT_TRUE(FramesUntil([&] { return Hero()->GetHungState() || (Grounded() && Hero()->ownRB->velocity().y >= -0.01f); }, 120))
+        << HeroAt().y;
+    EXPECT_EQ(level->Parts().progress.playerCoinCount, before + 1) << "the hidden coin above the hook";
+    if (Hero()->GetHungState()) {
+      Press("Down");
+      Hold("Jump", 1);
+      Release("Down");
+      ASSERT_TRUE(FramesUntilLanded(120)) << HeroAt().y;
+    }
+    for (int i = 0; i < 5; ++i) Frame();
+  }
   // From the far ledge of block C's gap on to the story box, block by block;
   // afterLeg, when set, runs as each block's part is done.
   void CrossOnToTheStoryBox(const std::function<void()>& afterLeg = {}) {
@@ -184,6 +207,7 @@ class SmallIslandScenarioTest : public game_test::GameDriverTest {
     ASSERT_NO_FATAL_FAILURE(WalkRightTo(17.9f));
     ASSERT_NO_FATAL_FAILURE(ShootDown("enemy_hopper_d"));
     leg();
+    ASSERT_NO_FATAL_FAILURE(JumpUpOffHookForTheHiddenCoin(kHookB2X + kStoreyShiftX));
     ASSERT_NO_FATAL_FAILURE(ClimbThroughUpwardGate(kHookB2X + kStoreyShiftX));
     leg();
     // E: C's gap again.
