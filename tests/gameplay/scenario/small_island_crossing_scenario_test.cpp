@@ -108,4 +108,30 @@ TEST_F(SmallIslandCrossingTest, FromTheBeginCheckpointToTheMapAndIntoTheSaveFile
   EXPECT_EQ(LevelWarnings(), std::vector<std::string>{});
 }
 
+// A restart at a checkpoint starts in the checkpoint's block: that block's
+// content shows and no other block's.
+TEST_F(SmallIslandCrossingTest, ARestartAtEachCheckpointShowsOnlyItsOwnBlock) {
+  for (const auto& [checkpoint, block] : std::vector<std::pair<std::string, std::string>>{
+           {"obj_checkpoint_b", "view_block_b"}, {"obj_checkpoint_d", "view_block_d"}, {"obj_checkpoint_f", "view_block_f"}}) {
+    SCOPED_TRACE(checkpoint);
+    ASSERT_NE(eng::LoadScene("small_island"), nullptr);
+    ASSERT_TRUE(FinishSwitch());
+    for (int i = 0; i < 30; ++i) Frame();
+    Manager()->SetCheckpoint(checkpoint);
+    level->RestartLevel();
+    ASSERT_TRUE(FramesUntil([&] { return !Manager()->IsSwitching(); }, 900));
+    ASSERT_TRUE(FinishSwitch());
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_EQ(Manager()->GetCheckpoint(), checkpoint);
+    std::vector<std::string> shown;
+    for (eng::GameObject* o : eng::AllObjectsInOrder(true)) {
+      const auto* view = o->GetComponent<ViewBlockAction>();
+      if (!view) continue;
+      if (view->objRealBlock && view->objRealBlock->activeSelf()) shown.push_back(o->name());
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{block});
+    EXPECT_EQ(LevelWarnings(), std::vector<std::string>{});
+  }
+}
+
 }  // namespace
