@@ -162,7 +162,7 @@ TEST_P(LevelContentTest, CheckpointsLieOutsideEveryViewBlocksContent) {
     if (auto* block = o.GetComponent<ViewBlockAction>()) contents.push_back(block->objRealBlock.get());
   });
   if (IsSmallIsland()) {
-    ASSERT_EQ(contents.size(), 3u);
+    ASSERT_GE(contents.size(), 6u) << "a route through at least six blocks";
   }
   ASSERT_GE(contents.size(), 1u);
   int checkpoints = 0;
@@ -243,7 +243,7 @@ TEST_P(LevelContentTest, SpawnIdsAreUniqueAndAnchorsLieUnderTheLevelRoot) {
   const eng::GameObject* root = Named(ObjectNames::kLevelRoot);
   ASSERT_NE(root, nullptr);
   std::set<std::string> ids;
-  int hidden = 0;
+  int hidden = 0, coins = 0;
   ForEach([&](eng::GameObject& o) {
     auto* spawn = o.GetComponent<SpawnObject>();
     if (!spawn) return;
@@ -251,10 +251,12 @@ TEST_P(LevelContentTest, SpawnIdsAreUniqueAndAnchorsLieUnderTheLevelRoot) {
     EXPECT_TRUE(ids.insert(id).second) << "two anchors share " << id;
     EXPECT_TRUE(IsUnder(o, root)) << o.name() << " lies outside " << ObjectNames::kLevelRoot;
     hidden += id.find(ObjectNames::kHiddenCoinMark) != std::string::npos;
+    coins += spawn->sampleSpawnObj && spawn->sampleSpawnObj->tag() == "coin";
   });
   if (IsSmallIsland()) {
     EXPECT_GE(ids.size(), 4u);
-    EXPECT_EQ(hidden, 1) << "one hidden coin";
+    EXPECT_GE(coins, 50) << "coins to find along the route";
+    EXPECT_GE(hidden, 2) << "hidden coins among them";
   }
 }
 
@@ -339,7 +341,7 @@ TEST_P(LevelContentTest, EnemiesShowTheirHitsAndDropOnlyPlainItems) {
     });
   }
   if (IsSmallIsland()) {
-    EXPECT_EQ(plainEnemies, 2);
+    EXPECT_GE(plainEnemies, 2);
     EXPECT_GE(drops.size(), 2u) << "energy and kid items to drop";
   }
 }

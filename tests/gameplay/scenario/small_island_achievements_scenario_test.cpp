@@ -32,11 +32,12 @@ class SmallIslandAchievementsTest : public SmallIslandScenarioTest {
     steam->initSDKSuccess = switchedOn;
   }
   // Block A, the gate, block B and its first meeting, up into block C, over
-  // the ferry and into the story box; its reward leads on to the map.
+  // the ferry, through the blocks beyond and into the story box; its reward leads on to the map.
   void RunToTheMap() {
     ASSERT_NO_FATAL_FAILURE(WalkIntoBlockB());
     ASSERT_NO_FATAL_FAILURE(ClimbIntoBlockC());
     ASSERT_NO_FATAL_FAILURE(RideTheFerryOverTheGap());
+    ASSERT_NO_FATAL_FAILURE(CrossOnToTheStoryBox());
     eng::Ref<eng::GameObject> box(eng::Find("plot_box_map"));
     ASSERT_TRUE(box);
     Press("Right");
@@ -52,7 +53,10 @@ class SmallIslandAchievementsTest : public SmallIslandScenarioTest {
 TEST_F(SmallIslandAchievementsTest, ARunToTheMapHandsFindMapToTheSwitchedOnBridge) {
   ASSERT_NO_FATAL_FAILURE(StartWithBridge(true));
   ASSERT_NO_FATAL_FAILURE(RunToTheMap());
-  EXPECT_EQ(SteamClient::Shared().AchievementsSet(), std::vector<std::string>{"FIND_MAP"});
+  // The path's coins reach the first coin mark on the way, and the run takes
+  // the hidden coin above block D's hook.
+  EXPECT_EQ(SteamClient::Shared().AchievementsSet(),
+            (std::vector<std::string>{"COLLECT_HIDE_COINS_1", "COLLECT_COINS_1", "FIND_MAP"}));
   EXPECT_EQ(LevelWarnings(), std::vector<std::string>{});
 }
 

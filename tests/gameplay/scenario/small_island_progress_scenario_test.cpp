@@ -1,7 +1,7 @@
 // Plays the shipped small_island scene headless through its progress: the
 // hero takes a coin, reaches the second checkpoint, dies and restarts there
-// without that coin; it climbs into block C, rides the ferry over its gap and
-// takes the story box, whose reward saves the slot and leaves for the map; the
+// without that coin; it climbs into block C, rides the ferry over its gap,
+// crosses the blocks beyond and takes the story box at the far end, whose reward saves the slot and leaves for the map; the
 // next visit shows the level-end exit and no story box.
 //
 // Everything is the real game: walking, jumping, hanging, the hero's pickups
@@ -89,9 +89,10 @@ TEST_F(SmallIslandProgressTest, ACoinTheCheckpointADeathTheStoryBoxAndTheMap) {
   for (int i = 0; i < 30; ++i) Frame();
 
   // Up into block C, along platform_c_1, over the gap on the ferry and on
-  // to the story box.
+  // through the blocks beyond to the story box.
   ClimbIntoBlockC();
   ASSERT_NO_FATAL_FAILURE(RideTheFerryOverTheGap());
+  ASSERT_NO_FATAL_FAILURE(CrossOnToTheStoryBox());
   eng::GameObject* box = eng::Find("plot_box_map");
   ASSERT_NE(box, nullptr);
   eng::Ref<eng::GameObject> boxRef(box);
