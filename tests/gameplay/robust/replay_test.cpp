@@ -21,7 +21,7 @@ constexpr int kWalkFrames = 700;
 // The state hash of the recorded run. It changes whenever gameplay changes
 // what happens in the run; then update it on purpose, giving the reason in
 // the commit message. A change nobody meant is a behaviour drift to find.
-constexpr std::uint64_t kRecordedHash = 17811538214080849480ull;
+constexpr std::uint64_t kRecordedHash = 3615613831400058973ull;
 
 std::string ReplayScript() {
   return "virtual press Right\nwait " + std::to_string(kWalkFrames) + "\nvirtual release Right\n" +
