@@ -125,15 +125,15 @@ TEST_F(CityRunTest, FromTheBeginCheckpointToTheAbilityBox) {
   // The first roofs: a hopper, two gaps and the awning with the life-up item.
   WalkRightTo(12.4f);
   ShootDown("enemy_hopper_e");
-  ASSERT_NO_FATAL_FAILURE(JumpFrom(14.35f));
-  WalkRightTo(16.3f);
+  ASSERT_NO_FATAL_FAILURE(JumpFrom(14.8f));
+  WalkRightTo(16.8f);
   Hold("Jump", 1);
   ASSERT_TRUE(FramesUntil([&] { return level->Parts().progress.playerLifeUpItemCount > 0; }, 90)) << HeroAt().y;
   ASSERT_TRUE(FramesUntilLanded(120));
   // The hidden coin above the awning is taken on the way up; from the
   // awning, a jump over the gap.
   EXPECT_EQ(eng::Find("e_coins_spawn_invis_1"), nullptr) << "the hidden coin is taken";
-  ASSERT_NO_FATAL_FAILURE(JumpFrom(16.7f));
+  ASSERT_NO_FATAL_FAILURE(JumpFrom(17.2f));
 
   // The far roofs: the checkpoint, a hopper, a gap and a shooter by the
   // edge the hero drops from into the alley.
@@ -142,8 +142,10 @@ TEST_F(CityRunTest, FromTheBeginCheckpointToTheAbilityBox) {
   ShootDown("enemy_hopper_f");
   WalkRightTo(21.5f);
   ShootDown("enemy_shooter_f");
-  ASSERT_NO_FATAL_FAILURE(JumpFrom(21.75f));
-  WalkRightTo(24.9f);
+  ASSERT_TRUE(FramesUntil([] { return eng::Find("bullet_enemy(Clone)") == nullptr; }, 240)) << "its last shots";
+  ASSERT_NO_FATAL_FAILURE(JumpFrom(21.8f));
+  ASSERT_GT(HeroAt().x, 22.75f) << "over the gap";
+  WalkRightTo(25.2f);
   ASSERT_TRUE(FramesUntilLanded(240));
   EXPECT_LT(HeroAt().y, 0.5f) << "down in the alley";
   WalkRightTo(26.0f);
