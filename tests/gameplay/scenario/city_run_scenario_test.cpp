@@ -151,11 +151,13 @@ TEST_F(CityRunTest, FromTheBeginCheckpointToTheAbilityBox) {
   WalkRightTo(26.0f);
   ExpectCheckpoint("obj_checkpoint_alley");
 
-  // The alley, then the square: the cowduck talks and is beaten by a hero
+  // The alley and its mortar, whose shells burst where they land, then the
+  // square: the cowduck talks and is beaten by a hero
   // who jumps its volleys.
   ShootDown("enemy_hopper_g");
   WalkRightTo(28.2f);
   ShootDown("enemy_shooter_g");
+  ShootDown("enemy_mortar_g");
   Press("Right");
   ASSERT_TRUE(FramesUntil([] { return eng::Find("boss_cowduck") != nullptr; }, 900)) << HeroAt().x;
   Release("Right");
