@@ -135,12 +135,19 @@ TEST_F(CityRunTest, FromTheBeginCheckpointToTheAbilityBox) {
   EXPECT_EQ(eng::Find("e_coins_spawn_invis_1"), nullptr) << "the hidden coin is taken";
   ASSERT_NO_FATAL_FAILURE(JumpFrom(17.2f));
 
-  // The far roofs: the checkpoint, a hopper, a gap and a shooter by the
-  // edge the hero drops from into the alley.
+  // The far roofs: the checkpoint, a hopper, a gap and, by the edge the
+  // hero drops from into the alley, a shooter with two guns.
   WalkRightTo(19.4f);
   ExpectCheckpoint("obj_checkpoint_roofs");
   ShootDown("enemy_hopper_f");
   WalkRightTo(21.5f);
+  // Its two guns fire in turn, so two of its shots fly at once.
+  auto shotsInFlight = [] {
+    int n = 0;
+    for (eng::GameObject* o : eng::AllObjectsInOrder(false)) n += o->name() == "bullet_enemy(Clone)";
+    return n;
+  };
+  EXPECT_TRUE(FramesUntil([&] { return shotsInFlight() >= 2; }, 240)) << "the twin-gun shooter";
   ShootDown("enemy_shooter_f");
   ASSERT_TRUE(FramesUntil([] { return eng::Find("bullet_enemy(Clone)") == nullptr; }, 240)) << "its last shots";
   ASSERT_NO_FATAL_FAILURE(JumpFrom(21.8f));
