@@ -95,9 +95,12 @@ TEST_F(CityScenarioTest, TheCowduckHopsBetweenItsSpotsShootsFallsAndTheWayOnOpen
   SpareLife();
 
   // Shot down (its life lowered to keep the fight short): the bar goes, the
-  // scheduler stops and the gate on shows.
+  // scheduler stops and the gate on shows; the steel shutter across the
+  // square's way out, there all through the fight, goes up.
+  EXPECT_NE(eng::Find("shutter_b"), nullptr);
   enemy->currentLifeCount = 3;
   ASSERT_NO_FATAL_FAILURE(ExpectShotDown(*enemy, *cowduck, 3000));
+  EXPECT_TRUE(FramesUntil([] { return eng::Find("shutter_b") == nullptr; }, 30)) << "the shutter opens the way";
 
   // The hero passes the gate on: the camera scrolls into block C.
   ExpectThroughTheGateOn(36.6f, 36.3f);
