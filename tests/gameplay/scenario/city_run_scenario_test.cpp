@@ -26,6 +26,8 @@ using MainConsts::LevelNames;
 
 class CityRunTest : public scenario_test::BossLevelScenarioTest {
  protected:
+  // The milk flies at two heights: low shots (at most this high) hit a
+  // hero standing on the ground, high ones pass over its head.
   static constexpr float kLowShotTop = 0.3f;
   // How far ahead a low shot is when the hero jumps it.
   static constexpr float kJumpDistance = 1.0f;
@@ -33,7 +35,7 @@ class CityRunTest : public scenario_test::BossLevelScenarioTest {
   static constexpr float kHighShotClear = 1.5f;
   // How far behind the hero's centre a shot can still touch it.
   static constexpr float kHeroReach = 0.3f;
-  // A running jump from x over what lies ahead; true once landed.
+  // A running jump from x over what lies ahead, until the hero lands.
   void JumpFrom(float x) {
     Press("Right");
     ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= x; }, 900)) << HeroAt().x;
@@ -47,9 +49,8 @@ class CityRunTest : public scenario_test::BossLevelScenarioTest {
   void ExpectCheckpoint(const char* name) {
     ASSERT_TRUE(FramesUntil([&] { return Manager()->GetCheckpoint() == name; }, 300)) << name << " at " << HeroAt().x;
   }
-  // The distance to the nearest milk shot ahead of the hero or still over it, low (one that
-  // would hit it where it stands) or high (one that flies over its head,
-  // but not over a hero in the air), or a large number.
+  // The distance to the nearest low (or high) milk shot ahead of the hero
+  // or still over it, or a large number.
   float MilkAhead(bool low) const {
     float nearest = 1e6f;
     const float hero = HeroAt().x;
@@ -198,6 +199,10 @@ TEST_F(CityRunTest, FromTheBeginCheckpointToTheAbilityBox) {
   EXPECT_NE(std::find(saved.levelsList->begin(), saved.levelsList->end(), LevelNames::city), saved.levelsList->end());
   EXPECT_EQ(saved.coinCount, coins);
   EXPECT_EQ(saved.lifeUpItemCount, 1);
+  EXPECT_NE(std::find_if(saved.abilityList->begin(), saved.abilityList->end(),
+                         [](const SaveRecords::AbilitySaveData& a) { return a.type == MainConsts::Abilitys::arrow; }),
+            saved.abilityList->end())
+      << "the ability box's form";
   std::vector<std::string> taken;
   for (const auto& entry : *saved.spawnTable)
     if (entry.levelName == LevelNames::city && entry.spawnList) taken = *entry.spawnList;
