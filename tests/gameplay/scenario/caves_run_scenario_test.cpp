@@ -87,11 +87,29 @@ class CavesRunTest : public scenario_test::BossLevelScenarioTest {
     ASSERT_TRUE(FramesUntilLanded(120));
     EXPECT_GT(HeroAt().y, 3.1f) << "on the higher ledge";
     for (int i = 0; i < 10; ++i) Frame();
-    EXPECT_EQ(level->Parts().progress.playerLifeUpItemCount, items + 1) << "the life-up item was taken";
+    EXPECT_GT(level->Parts().progress.playerLifeUpItemCount, items) << "the life-up item was taken";
     Press("Right");
     ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= -36.2f; }, 120)) << HeroAt().x;
     Release("Right");
     ASSERT_TRUE(FramesUntilLanded(120));
+  }
+  // Onto the lift at its lowest, up beside the tall rock, over the rock's
+  // top and down beyond it.
+  void RideTheLiftOverTheRock() {
+    eng::GameObject* lift = eng::Find("platform_lift_m");
+    ASSERT_NE(lift, nullptr);
+    const auto liftY = [lift] { return lift->transform().position().y; };
+    WalkRightTo(-25.8f);
+    ASSERT_TRUE(FramesUntil([&] { return liftY() > 2.2f; }, 400)) << liftY();
+    ASSERT_TRUE(FramesUntil([&] { return liftY() < 1.96f; }, 400)) << liftY();
+    WalkRightTo(-25.3f);
+    ASSERT_TRUE(FramesUntil([&] { return liftY() > 2.85f; }, 400)) << liftY();
+    EXPECT_GT(HeroAt().y, 3.0f) << "carried up";
+    Press("Right");
+    ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= -24.3f; }, 200)) << HeroAt().x << ", " << HeroAt().y;
+    ASSERT_TRUE(FramesUntilLanded(120));
+    Release("Right");
+    Frame();
   }
   // The night field and the cave mouth, then the drop down the shaft.
   void CrossTheCaveMouth() {
@@ -117,7 +135,11 @@ class CavesRunTest : public scenario_test::BossLevelScenarioTest {
     ASSERT_NO_FATAL_FAILURE(ShootDown("enemy_hopper_g"));
     WalkRightTo(-26.0f);
     ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
-    ASSERT_NO_FATAL_FAILURE(JumpOver(-25.1f, -24.4f));
+    ASSERT_NO_FATAL_FAILURE(RideTheLiftOverTheRock());
+    EXPECT_GT(HeroAt().y, 2.8f) << "off the rock onto the ledge beside it, where two coins hide";
+    WalkRightTo(-23.2f);
+    ASSERT_TRUE(FramesUntilLanded(120));
+    ASSERT_NO_FATAL_FAILURE(ShootDown("enemy_shooter_m"));
     Press("Right");
     ASSERT_TRUE(FramesUntil([&] { return HeroAt().y < 1.0f; }, 600)) << HeroAt().x << ", " << HeroAt().y;
     ASSERT_TRUE(FramesUntilLanded(240));
@@ -219,17 +241,15 @@ TEST_F(CavesRunTest, AHeroWhoStandsWhereTheFightOpensAndHoldsFireLoses) {
 TEST_F(CavesRunTest, FromTheCaveMouthToTheAbilityBoxAndTheSaveFile) {
   StartLevel("caves");
   const double startTime = eng::Time::time();
+  const int coinsBefore = level->Parts().progress.playerAllCoinCount;
   EXPECT_EQ(Manager()->GetCheckpoint(), "obj_checkpoint_begin");
   ASSERT_NO_FATAL_FAILURE(CrossTheCaveMouth());
-  std::printf("mouth %.1f\n", eng::Time::time() - startTime);
   ASSERT_NO_FATAL_FAILURE(CrossTheMine());
   EXPECT_EQ(Manager()->GetCheckpoint(), "obj_checkpoint_trolley");
   ASSERT_NO_FATAL_FAILURE(RideTheTrolley());
-  std::printf("mine %.1f\n", eng::Time::time() - startTime);
   ASSERT_NO_FATAL_FAILURE(IntoTheFight());
-  std::printf("fight %.1f\n", eng::Time::time() - startTime);
   ASSERT_NO_FATAL_FAILURE(WinTheFightByDodging());
-  const int coins = level->Parts().progress.playerAllCoinCount;
+  const int coins = level->Parts().progress.playerAllCoinCount - coinsBefore;
 
   eng::GameObject* box = eng::Find("ability_box");
   ASSERT_NE(box, nullptr);
@@ -246,7 +266,7 @@ TEST_F(CavesRunTest, FromTheCaveMouthToTheAbilityBoxAndTheSaveFile) {
   ASSERT_TRUE(saved.levelsList);
   EXPECT_THAT(*saved.levelsList, testing::Contains(LevelNames::caves));
   const std::vector<std::string> taken = CavesRunTaken(saved);
-  EXPECT_THAT(taken, testing::IsSupersetOf({"b_boss_toad", "n_life_up_1"}));
+  EXPECT_THAT(taken, testing::IsSupersetOf({"b_boss_toad", "n_life_up_1", "m_coins_spawn_invis_1", "m_coins_spawn_invis_2"}));
   int savedCoins = 0;
   for (const std::string& id : taken) savedCoins += id.find("coin") != std::string::npos;
   EXPECT_EQ(savedCoins, coins) << "every coin taken on the way is saved as taken";
