@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -39,16 +40,26 @@ class CavesRunTest : public scenario_test::BossLevelScenarioTest {
     eng::GameObject* o = eng::Find(name);
     return o ? o->GetComponent<T>() : nullptr;
   }
+  // The lowest world y the camera shows (its orthographic size is 1).
+  float ViewBottom() const { return camera->gameObject()->transform().position().y - 1.0f; }
   // Right held from before an obstacle until the hero is beyond it: a jump
-  // at `from`, landed past `beyond`.
+  // at `from`, landed past `beyond`. All the while the floor it jumped from
+  // stays in view, with a little of the ground below its top.
   void JumpOver(float from, float beyond) {
     Press("Right");
     ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= from; }, 600)) << HeroAt().x;
+    const float floor = HeroAt().y - kHeroHalfHeight;
+    float highestBottom = ViewBottom();
+    const auto watch = [&] {
+      highestBottom = std::max(highestBottom, ViewBottom());
+      return true;
+    };
     Hold("Jump", 1);
-    ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= beyond; }, 120)) << HeroAt().x << ", " << HeroAt().y;
-    ASSERT_TRUE(FramesUntilLanded(120));
+    ASSERT_TRUE(FramesUntil([&] { return watch() && HeroAt().x >= beyond; }, 120)) << HeroAt().x << ", " << HeroAt().y;
+    ASSERT_TRUE(FramesUntil([&] { return watch() && Grounded() && Hero()->ownRB->velocity().y >= -0.01f; }, 120));
     Release("Right");
     Frame();
+    EXPECT_LT(highestBottom, floor - 0.1f) << "the camera rose so far that the floor at " << floor << " left the view";
   }
   // Turns to face the enemy of that name and fires until it is dead.
   void ShootDown(const char* enemy) {
