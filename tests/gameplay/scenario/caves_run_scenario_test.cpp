@@ -1,12 +1,13 @@
 // Plays the whole caves level headless from its begin checkpoint outside
 // the cave mouth to the ability box, as a player who knows the way: over the
-// rocks of the night field, past its hoppers, across the gallery's timed
-// slabs, through the cave mouth and down
-// the shaft into the mine, past the falling stones, over the crystal fence,
-// across the timed slabs, on the trolley over the gap, past the approach's
-// enemies and through the toad's fight, dodging, to the ability box. The run
-// takes a player's while of game time, and afterwards the save file holds
-// the won level, the arrow form and the coins taken on the way.
+// rocks of the night field, past its hoppers and up to its life-up item,
+// across the gallery's timed slabs, up the lift over the tall rock, down the
+// shaft into the mine, past the falling stones, over the crystal fence,
+// across the mine's timed slabs, on the trolley over the gap, past the
+// approach's enemies and through the toad's fight, backing out of its reach,
+// to the ability box. The run takes a player's while of game time, no jump
+// lifts the floor out of view, and afterwards the save file holds the won
+// level, the arrow form, the life-up item and the coins taken on the way.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@
 namespace {
 
 using MainConsts::LevelNames;
+using SaveRecords::AbilitySaveData;
 
 class CavesRunTest : public scenario_test::BossLevelScenarioTest {
  protected:
@@ -276,6 +278,10 @@ TEST_F(CavesRunTest, FromTheCaveMouthToTheAbilityBoxAndTheSaveFile) {
   const SaveRecords::SlotConfig saved = CavesRunSavedSlot(0);
   ASSERT_TRUE(saved.levelsList);
   EXPECT_THAT(*saved.levelsList, testing::Contains(LevelNames::caves));
+  ASSERT_TRUE(saved.abilityList);
+  bool arrow = false;
+  for (const AbilitySaveData& ability : *saved.abilityList) arrow = arrow || ability.type == MainConsts::Abilitys::arrow;
+  EXPECT_TRUE(arrow) << "the ability box gave the arrow form";
   const std::vector<std::string> taken = CavesRunTaken(saved);
   EXPECT_THAT(taken, testing::IsSupersetOf({"b_boss_toad", "n_life_up_1", "m_coins_spawn_invis_1", "m_coins_spawn_invis_2"}));
   int savedCoins = 0;
