@@ -1,10 +1,10 @@
-// Plays the caves' mine tunnel 0, where the level begins, headless with the
+// Plays the caves' mine tunnel 0, below the shaft from the cave mouth, headless with the
 // virtual buttons scripted from the test: the trolley ride from the
 // checkpoint past the pit (the hero climbs aboard and walks to its front,
 // which wakes the zone above that end; the trolley rolls over the gap, the
 // hero jumps off onto the far ledge, the trolley falls where its track
 // ends, vanishes and comes back to its place with its zone armed again);
-// the tunnel's other pieces on the way from the level's start; and an arrow
+// the tunnel's other pieces on the way from the mine's checkpoint; and an arrow
 // stuck in the target on the trolley.
 #include <gtest/gtest.h>
 
@@ -99,7 +99,7 @@ TEST_F(CavesPiecesScenarioTest, TheTrolleyRollsOverTheGapFallsVanishesAndComesBa
 }
 
 TEST_F(CavesPiecesScenarioTest, TheTunnelsStonesFenceSlabGratingAndTimedSlabs) {
-  StartLevel("caves");
+  StartLevelAt("caves", "obj_checkpoint_mine");
   EXPECT_NEAR(HeroAt().x, -20.6f, 0.05f);
   const int lives = level->Parts().progress.playerLifeCount;
 
