@@ -88,9 +88,7 @@ void MapSelector::UpdateLevelsState() {
     if (bigKey && island.levelName == LevelNames::small_island) island.isActive = false;
     if (island.tr) island.tr->SetActive(island.isActive);
     const bool done = won && std::find(won->begin(), won->end(), island.levelName) != won->end();
-    if (!island.options) continue;
-    island.options->SetDone(done);
-    island.options->SetLocked(!island.options->IsOpenFor(won.get()));
+    if (island.options) island.options->SetDone(done);
   }
 }
 
@@ -127,7 +125,7 @@ void MapSelector::PlaceMarker(const eng::GameObject& island) {
 void MapSelector::ChangeMarkerPos(int delta) {
   const int count = static_cast<int>(islandsData.size());
   if (count == 0) return;
-  const auto active = [this](int n) { return IsReachable(n); };
+  const auto active = [this](int n) { return islandsData[n].isActive; };
   if (const auto next = WrappedIndex::NextAccepted(indexCurrent, delta, count, active)) SetMarkerPos(*next, true);
   else Warn("no active island to move to");
 }
@@ -136,17 +134,10 @@ void MapSelector::SetActiveLevel(int index, bool active) {
   if (IsIndex(index, "SetActiveLevel")) islandsData[index].isActive = active;
 }
 
-bool MapSelector::IsLocked(int index) const {
-  const IslandData& island = islandsData[index];
-  return island.options && island.options->isLocked;
-}
-
-bool MapSelector::IsReachable(int index) const { return islandsData[index].isActive && !IsLocked(index); }
-
 void MapSelector::LoadCurrentLevel() {
   if (!IsIndex(indexCurrent, "LoadCurrentLevel")) return;
   const MainConsts::LevelNames level = islandsData[indexCurrent].levelName;
-  if (level == MainConsts::LevelNames::none || IsLocked(indexCurrent)) return;
+  if (level == MainConsts::LevelNames::none) return;
   if (modelInput) modelInput->RemoveLostFunc();
   if (globalManager && globalManager->SetNextScene(level)) globalManager->SwitchScene(false);
   PlaySound(kLoadSound);
@@ -180,7 +171,7 @@ void MapSelector::MakeClickable(int index) {
 }
 
 void MapSelector::ClickIsland(int index) {
-  if (!IsIndex(index, "ClickIsland") || IsLocked(index)) return;
+  if (!IsIndex(index, "ClickIsland")) return;
   SetMarkerPos(index, true);
   eng::Input::PressVirtualButton(MainConsts::Consts::JumpBtnName);
   eng::Input::ReleaseVirtualButton(MainConsts::Consts::JumpBtnName);

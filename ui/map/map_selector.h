@@ -7,10 +7,8 @@
 //
 // From the current slot: islands whose level is won show their done mark;
 // after useBigKey the big island replaces the small one and the marker
-// starts on list index 2 (else 1). An island still locked (IslandOptions'
-// `openAfter` not all won) is shown dimmed with its lock; the marker skips
-// it, and neither "Jump" nor a click loads it. The title and each island's
-// name label are read from the text table at the start.
+// starts on list index 2 (else 1). The title and each island's name label
+// are read from the text table at the start.
 //
 // Broken scene limits are warnings and skipped steps: fewer than three
 // islands (nothing is built), an index outside the list, an island without
@@ -61,10 +59,6 @@ class MapSelector : public eng::Component {
   void SetActiveLevel(int index, bool active);
   // The click on island index.
   void ClickIsland(int index);
-  // Behind its lock: not loaded by "Jump" or a click.
-  bool IsLocked(int index) const;
-  // Shown and not locked: the marker may stop there.
-  bool IsReachable(int index) const;
 
   eng::Ref<eng::GameObject> objMarker;
   eng::Ref<eng::Animator> animatorMarker;

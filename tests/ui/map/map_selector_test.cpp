@@ -43,7 +43,6 @@ struct Island {
   std::string level;
   bool active;
   float x;
-  std::string openAfter = "";  // a JSON list of level names, "" for none
 };
 
 std::string IslandText(const Island& i) {
@@ -53,14 +52,11 @@ std::string IslandText(const Island& i) {
     return R"({"name": "menu", "components": [)" + rect + R"(], "children": [
       {"name": "txt", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]})";
   const std::string path = "canvas/" + i.name;
-  const std::string lock = i.openAfter.empty() ? "" : R"(, "openAfter": )" + i.openAfter;
   return R"({"name": ")" + i.name + R"(", "components": [)" + rect + R"(, {"type": "IslandOptions",
-      "indDone": {"ref": ")" + path + R"(/done"}, "indLocked": {"ref": ")" + path + R"(/lock"},
-      "imgIsland": {"ref": ")" + path + R"(/img"}, "txtName": {"ref": ")" + path + R"(/name"},
-      "nameId": "int_isl_)" + i.level + "\"" + lock + R"(}], "children": [
+      "indDone": {"ref": ")" + path + R"(/done"}, "txtName": {"ref": ")" + path + R"(/name"},
+      "nameId": "int_isl_)" + i.level + R"("}], "children": [
       {"name": "img", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
       {"name": "name", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
-      {"name": "lock", "active": false, "components": [{"type": "RectTransform"}, {"type": "Image"}]},
       {"name": "done", "active": false, "components": [{"type": "RectTransform"}, {"type": "Image"}]}]})";
 }
 
@@ -193,43 +189,6 @@ TEST_F(MapTest, EveryIslandHiddenStopsAfterOneRound) {
   EXPECT_EQ(SoundCount("shot"), 0);
   EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "no active island to move to"));
 }
-
-// A fourth island that waits for city: locked it is dimmed, skipped and not
-// loaded by "Jump" or a click; once city is won it opens like any other.
-struct LockCase {
-  const char* what;
-  bool wonCity;
-  bool locked;
-};
-
-class MapLockTest : public MapTest, public ::testing::WithParamInterface<LockCase> {};
-
-TEST_P(MapLockTest, AnIslandWaitingForALevelOpensOnceItIsWon) {
-  const LockCase& c = GetParam();
-  std::vector<Island> islands = kIslands;
-  islands.push_back({"isl_caves", "caves", true, 400, R"(["city"])"});
-  LoadMap(islands, false, c.wonCity);
-  IslandOptions* caves = Map()->islandsData[4].options.get();
-  EXPECT_EQ(caves->indLocked->activeSelf(), c.locked);
-  EXPECT_EQ(caves->imgIsland->color == eng::Color::White(), !c.locked) << "a locked island is dimmed";
-  EXPECT_FALSE(Map()->islandsData[3].options->indLocked->activeSelf()) << "city waits for nothing";
-
-  Tap("Right");
-  Tap("Right");
-  EXPECT_EQ(Map()->indexCurrent, c.locked ? 0 : 4) << "from city the marker goes on to caves or past it to the menu";
-
-  Map()->ClickIsland(4);
-  Frame();
-  EXPECT_EQ(Map()->indexCurrent == 4, !c.locked);
-  EXPECT_EQ(Manager()->IsSwitching(), !c.locked);
-  if (!c.locked) {
-    EXPECT_EQ(Manager()->GetNextScene(), LevelNames::caves);
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Map, MapLockTest,
-                         ::testing::Values(LockCase{"CityNotWon", false, true}, LockCase{"CityWon", true, false}),
-                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(MapTest, TheTitleAndEachIslandsNameComeFromTheTextTable) {
   LoadMap();

@@ -1,7 +1,8 @@
 // The story's order on the shipped scenes, headless: a new slot chosen in the
 // menu plays the intro and then small_island; a slot whose save file says it
-// found the map opens the map, where city and caves are open and forest and
-// ufo still locked; a slot that won city shows city's done mark. The slots
+// found the map opens the map, where the marker reaches every shown island
+// and "Jump" loads the one it stands on; a slot that won city shows city's
+// done mark and no other. The slots
 // are written to the save file by one start of the game and read back by a
 // second one, as a player quitting and coming back would.
 #include <gtest/gtest.h>
@@ -107,7 +108,7 @@ TEST_F(StoryOrderTest, ANewSlotPlaysTheIntroThenSmallIsland) {
   EXPECT_TRUE(Running(LevelNames::small_island)) << "the map is not found yet";
 }
 
-TEST_F(StoryOrderTest, ASlotThatFoundTheMapOpensItWithCityAndCavesOpen) {
+TEST_F(StoryOrderTest, ASlotThatFoundTheMapOpensItWithEveryIslandReachable) {
   ASSERT_NO_FATAL_FAILURE(SaveSlotThenRestart({PlotData::intro, PlotData::firstSmallIsland}, {}));
   ASSERT_NO_FATAL_FAILURE(StartMenu());
   ASSERT_NO_FATAL_FAILURE(ChooseFirstSlot());
@@ -117,32 +118,33 @@ TEST_F(StoryOrderTest, ASlotThatFoundTheMapOpensItWithCityAndCavesOpen) {
   struct Expect {
     LevelNames level;
     bool shown;
-    bool locked;
   };
-  for (const Expect& e : {Expect{LevelNames::small_island, true, false}, Expect{LevelNames::big_island, false, false},
-                          Expect{LevelNames::city, true, false}, Expect{LevelNames::caves, true, false},
-                          Expect{LevelNames::forest, true, true}, Expect{LevelNames::ufo, true, true}}) {
+  for (const Expect& e : {Expect{LevelNames::small_island, true}, Expect{LevelNames::big_island, false},
+                          Expect{LevelNames::city, true}, Expect{LevelNames::caves, true},
+                          Expect{LevelNames::forest, true}, Expect{LevelNames::ufo, true}}) {
     const IslandData* island = Island(e.level);
     ASSERT_NE(island, nullptr) << MainConsts::ToString(e.level);
     EXPECT_EQ(island->tr->activeSelf(), e.shown) << MainConsts::ToString(e.level);
-    EXPECT_EQ(island->options->isLocked, e.locked) << MainConsts::ToString(e.level);
     EXPECT_FALSE(island->options->indDone->activeSelf()) << MainConsts::ToString(e.level);
   }
 
-  // The marker starts on small_island; "Right" reaches city, then caves, then
-  // passes the locked islands on to the way back to the menu.
+  // The marker starts on small_island; "Right" passes the hidden big island
+  // and stops on every other one in turn, on to the way back to the menu.
   std::vector<LevelNames> visited;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 5; ++i) {
     Tap("Right");
     visited.push_back(Map()->islandsData[static_cast<size_t>(Map()->indexCurrent)].levelName);
   }
-  EXPECT_EQ(visited, (std::vector<LevelNames>{LevelNames::city, LevelNames::caves, LevelNames::menu}));
+  EXPECT_EQ(visited, (std::vector<LevelNames>{LevelNames::city, LevelNames::caves, LevelNames::forest,
+                                              LevelNames::ufo, LevelNames::menu}));
 
+  // Back past ufo to forest, the far end of the list, which loads at once.
+  Tap("Left");
   Tap("Left");
   Tap("Jump");
-  EXPECT_TRUE(Running(LevelNames::caves));
+  EXPECT_TRUE(Running(LevelNames::forest));
   ASSERT_TRUE(WaitForSwitch(900));
-  EXPECT_NE(eng::Find("obj_common"), nullptr) << "caves runs";
+  EXPECT_NE(eng::Find("obj_common"), nullptr) << "forest runs";
 }
 
 TEST_F(StoryOrderTest, ASlotThatWonCityShowsCityDone) {
@@ -153,8 +155,8 @@ TEST_F(StoryOrderTest, ASlotThatWonCityShowsCityDone) {
   ASSERT_TRUE(Running(LevelNames::map));
   ASSERT_NE(Map(), nullptr);
   EXPECT_TRUE(Island(LevelNames::city)->options->indDone->activeSelf());
-  EXPECT_FALSE(Island(LevelNames::caves)->options->indDone->activeSelf());
-  EXPECT_TRUE(Island(LevelNames::forest)->options->isLocked) << "forest waits for caves too";
+  for (LevelNames level : {LevelNames::small_island, LevelNames::caves, LevelNames::forest, LevelNames::ufo})
+    EXPECT_FALSE(Island(level)->options->indDone->activeSelf()) << MainConsts::ToString(level);
 }
 
 }  // namespace
