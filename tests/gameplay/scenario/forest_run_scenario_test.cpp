@@ -3,21 +3,22 @@
 // into the canopy, the canopy's shooter and life-up item, the drop through
 // the hole into the hollow, the hollow's enemies, the old approach blocks,
 // the old duck's fight won by moving, and the box's cane. The save file
-// afterwards holds the win, the form and the taken spawns. A second case
-// keeps a hero who only stands where the fight opens and holds Fire: the duck
-// wins.
+// afterwards holds the win, the form and the taken spawns, and the crossing
+// lasts at least a minute of game time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "boss_level_fixture.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "gameplay/bosses/old_duck_action.h"
 #include "gameplay/enemies/enemy_action_common.h"
 #include "services/models/model_slots.h"
+#include "services/save/crypting.h"
+#include "services/save/json_parser.h"
 
 namespace {
 
@@ -33,11 +34,9 @@ class ForestRunTest : public scenario_test::BossLevelScenarioTest {
     Hold("Jump", 1);
     ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= x; }, 240)) << HeroAt().x << " " << HeroAt().y;
     Release("Right");
-    const bool landed = FramesUntilLanded(180);
-    if (!landed) for (int i = 0; i < 20; ++i) { Frame(); std::printf("%f %f vy %f g %d scroll %d ts %f\n", HeroAt().x, HeroAt().y, Hero()->ownRB->velocity().y, Grounded(), camera->isGateScrolling(), eng::Time::timeScale()); }
-    ASSERT_TRUE(landed) << HeroAt().x << " " << HeroAt().y;
+    ASSERT_TRUE(FramesUntilLanded(180)) << HeroAt().x << " " << HeroAt().y;
   }
-  void JumpUpAt() {
+  void JumpUp() {
     Hold("Jump", 1);
     ASSERT_TRUE(FramesUntilLanded(180)) << HeroAt().x << " " << HeroAt().y;
   }
@@ -66,9 +65,9 @@ class ForestRunTest : public scenario_test::BossLevelScenarioTest {
   void CrossTheCanopy() {
     const int lifeUps = Slots()->GetLifeUpItemCount();
     WalkRightTo(-12.4f);
-    ASSERT_NO_FATAL_FAILURE(JumpUpAt());
+    ASSERT_NO_FATAL_FAILURE(JumpUp());
     for (int i = 0; i < 10; ++i) Frame();
-    EXPECT_EQ(Slots()->GetLifeUpItemCount(), lifeUps + 1) << "the life-up item on the high branch";
+    EXPECT_EQ(Slots()->GetLifeUpItemCount(), lifeUps + 1) << "the life-up item over the branch";
     ASSERT_TRUE(FireUntil([] { return Dead("enemy_shooter_c1"); }, 1500));
     WalkRightTo(-10.1f);
     ASSERT_TRUE(FramesUntil([&] { return camera->isGateScrolling(); }, 120)) << HeroAt().x << " " << HeroAt().y;
@@ -86,6 +85,66 @@ class ForestRunTest : public scenario_test::BossLevelScenarioTest {
     WalkRightTo(-3.5f);
     ASSERT_NO_FATAL_FAILURE(WaitForTheScroll());
   }
+  // Blocks A, A2 and A3 as the older scenario crosses them: each enemy shot
+  // from a distance, the log wall jumped once its stone has fallen.
+  void CrossTheApproach() {
+    WalkRightTo(0.0f);
+    EXPECT_EQ(Manager()->GetCheckpoint(), "obj_checkpoint_a");
+    ASSERT_TRUE(FireUntil([] { return Dead("enemy_shooter_a"); }, 1500));
+    WalkRightTo(1.7f);
+    ASSERT_TRUE(FireUntil([] { return Dead("enemy_hopper_a"); }, 900));
+    WalkRightTo(4.4f);
+    ASSERT_NO_FATAL_FAILURE(WaitForTheScroll());
+    WalkRightTo(5.0f);
+    ASSERT_TRUE(FireUntil([] { return Dead("enemy_hopper_a2"); }, 900));
+    WalkRightTo(7.5f);
+    ASSERT_TRUE(FireUntil([] { return Dead("enemy_shooter_a2"); }, 1500));
+    WalkRightTo(10.0f);
+    ASSERT_NO_FATAL_FAILURE(WaitForTheScroll());
+    const float wall = eng::Find("wall_log_a3")->transform().position().x;
+    WalkRightTo(wall - 0.4f);
+    ASSERT_TRUE(FramesUntil([] { return eng::Find("stone_a3_1") == nullptr; }, 120));
+    ASSERT_NO_FATAL_FAILURE(JumpRightTo(wall + 0.3f));
+    WalkRightTo(12.9f);
+    ASSERT_TRUE(FireUntil([] { return Dead("enemy_shooter_a3"); }, 1500));
+  }
+  // Into the arena until the duck shows, its lines passed with Jump; then the
+  // hero fights it walking up to it and back, firing all along.
+  void FightTheDuck() {
+    Press("Right");
+    ASSERT_TRUE(FramesUntil([&] { return eng::Find("boss_oldduck") != nullptr; }, 900)) << HeroAt().x;
+    Release("Right");
+    for (int i = 0; i < 600 && SpeakerShown(); ++i) Hold("Jump", 1);
+    ASSERT_FALSE(SpeakerShown());
+    auto* duck = eng::Find("boss_oldduck")->GetComponent<EnemyActionCommon>();
+    ASSERT_NE(duck, nullptr);
+    Press("Fire");
+    for (int round = 0; round < 12 && !duck->isDead; ++round) {
+      Press(round % 2 ? "Left" : "Right");
+      FramesUntil([&] { return duck->isDead; }, 45);
+      Release(round % 2 ? "Left" : "Right");
+      FramesUntil([&] { return duck->isDead; }, 60);
+    }
+    ASSERT_TRUE(FramesUntil([&] { return duck->isDead; }, 60 * 60)) << "life left " << duck->currentLifeCount;
+    Release("Fire");
+    Frame();
+  }
+  // From the checkpoint before the arena into it, until the duck shows; its
+  // lines passed with Jump. The hero stands where the fight opens.
+  OldDuckAction* OpenTheFight() {
+    Press("Right");
+    const bool shown = FramesUntil([&] { return eng::Find("boss_oldduck") != nullptr; }, 900);
+    Release("Right");
+    EXPECT_TRUE(shown) << HeroAt().x;
+    if (!shown) return nullptr;
+    for (int i = 0; i < 600 && SpeakerShown(); ++i) Hold("Jump", 1);
+    EXPECT_FALSE(SpeakerShown());
+    return eng::Find("boss_oldduck")->GetComponent<OldDuckAction>();
+  }
+  EnemyActionCommon* Duck() const {
+    eng::GameObject* o = eng::Find("boss_oldduck");
+    return o ? o->GetComponent<EnemyActionCommon>() : nullptr;
+  }
 };
 
 TEST_F(ForestRunTest, FromTheGladeToTheAbilityBoxTheWinIsSaved) {
@@ -95,7 +154,32 @@ TEST_F(ForestRunTest, FromTheGladeToTheAbilityBoxTheWinIsSaved) {
   ASSERT_NO_FATAL_FAILURE(CrossTheGlade());
   ASSERT_NO_FATAL_FAILURE(CrossTheCanopy());
   ASSERT_NO_FATAL_FAILURE(CrossTheHollow());
-  std::printf("forest run: %.1f s, %d coins\n", eng::Time::time() - startTime, Coins());
+  ASSERT_NO_FATAL_FAILURE(CrossTheApproach());
+  ASSERT_NO_FATAL_FAILURE(FightTheDuck());
+  EXPECT_GT(Slots()->GetLife(), 0);
+  // Through the gate on to the ability box: the cane, then the map.
+  Press("Right");
+  ASSERT_TRUE(FramesUntil([] { return Manager()->IsSwitching(); }, 60 * 20)) << HeroAt().x;
+  Release("Right");
+  const float gameSeconds = eng::Time::time() - startTime;
+  ASSERT_TRUE(FinishSwitch());
+  EXPECT_EQ(eng::GetActiveScene()->name(), "map");
+  EXPECT_GE(gameSeconds, 60.0f) << "a crossing a player feels";
+
+  // The save file on disk: forest (2) won, the cane unlocked, the duck's and
+  // the life-up's spawns taken.
+  const auto plain = Crypt::Crypting::Decrypt(SaveFileText(), Service<JsonParser>()->keyCrypt);
+  ASSERT_TRUE(plain.has_value());
+  const std::string& saved = *plain;
+  auto won = Slots()->GetLevelsList();
+  ASSERT_TRUE(won);
+  EXPECT_NE(std::find(won->begin(), won->end(), LevelNames::forest), won->end());
+  auto forms = Slots()->GetAbilityList();
+  EXPECT_TRUE(std::any_of(forms->begin(), forms->end(), [](const auto& f) { return f.type == MainConsts::Abilitys::cane; }));
+  EXPECT_NE(saved.find("b_boss_oldduck"), std::string::npos);
+  EXPECT_NE(saved.find("c1_life_up_1"), std::string::npos);
+  EXPECT_NE(saved.find("c1_coin_10"), std::string::npos);
+  EXPECT_GE(Coins(), 30) << "most coins lie on the way";
 }
 
 }  // namespace
