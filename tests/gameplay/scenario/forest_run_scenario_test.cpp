@@ -14,6 +14,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/platform/platform.h"
 #include "gameplay/bosses/old_duck_action.h"
 #include "gameplay/enemies/enemy_action_common.h"
 #include "services/models/model_slots.h"
@@ -181,5 +182,76 @@ TEST_F(ForestRunTest, FromTheGladeToTheAbilityBoxTheWinIsSaved) {
   EXPECT_NE(saved.find("c1_coin_10"), std::string::npos);
   EXPECT_GE(Coins(), 30) << "most coins lie on the way";
 }
+
+}  // namespace
+
+namespace {
+
+// The old duck's fight at the screen shapes the game plays at: it opens with
+// the hero between the duck's two spots, clear of its landing spots and its
+// cane, the duck in view; a hero who then stands there and holds Fire is
+// worn down by the low-flying hat and loses, the duck in view all along.
+struct ForestDuckScreen {
+  const char* name;
+  int width, height;
+};
+
+class ForestDuckStandStillTest : public ForestRunTest, public ::testing::WithParamInterface<ForestDuckScreen> {
+ protected:
+  void SetUp() override {
+    ForestRunTest::SetUp();
+    eng::Platform::SetScreen(GetParam().width, GetParam().height, 96);
+  }
+  void TearDown() override {
+    eng::Platform::ResetScreen();
+    ForestRunTest::TearDown();
+  }
+  // The share of the duck's body box (which its clips swing) inside the
+  // camera's view.
+  float DuckInView() const {
+    const eng::GameObject* body = eng::Find("boss_oldduck")->transform().Find("obj_flip/duck/body");
+    if (!body) return 0;
+    const float x = body->transform().position().x;
+    const float cam = camera->gameObject()->transform().position().x;
+    const float lo = std::max(x - kDuckHalfWidth, cam - camera->halfWidth());
+    const float hi = std::min(x + kDuckHalfWidth, cam + camera->halfWidth());
+    return std::max(0.0f, hi - lo) / (2 * kDuckHalfWidth);
+  }
+  static constexpr float kDuckHalfWidth = 0.18f;
+};
+
+TEST_P(ForestDuckStandStillTest, AHeroWhoStandsWhereTheFightOpensAndHoldsFireLoses) {
+  StartLevelAt("forest", "obj_checkpoint_a_gate");
+  int deaths = 0;
+  level->OnPlayerDead.Subscribe("test", [&] { ++deaths; });
+  OldDuckAction* duck = OpenTheFight();
+  ASSERT_NE(duck, nullptr);
+  const float firstSpot = eng::Find("boss_oldduck")->transform().position().x;
+  const float secondSpot = firstSpot + OldDuckAction::kSwingX / 100;
+  const float openedAt = HeroAt().x;
+  EXPECT_GT(openedAt, firstSpot + 0.7f) << "clear of the duck and its cane's blow";
+  EXPECT_LT(openedAt, secondSpot - 0.7f) << "clear of the spot it swings to";
+  EXPECT_GE(DuckInView(), 0.5f) << "the duck shows";
+
+  Press("Fire");
+  int frames = 0, inView = 0;
+  FramesUntil(
+      [&] {
+        if (deaths > 0 || Duck() == nullptr) return true;
+        ++frames;
+        inView += DuckInView() >= 0.5f;
+        return Duck()->isDead;
+      },
+      60 * 120);
+  Release("Fire");
+  EXPECT_EQ(deaths, 1) << "the duck wins, its life left " << (Duck() ? Duck()->currentLifeCount : -1);
+  EXPECT_GE(inView, frames * 9 / 10) << "the duck stays in view";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ForestDuckStandStillTest,
+                         ::testing::Values(ForestDuckScreen{"wide_16_9", 1280, 720},
+                                           ForestDuckScreen{"classic_4_3", 1280, 960},
+                                           ForestDuckScreen{"narrow_5_4", 1280, 1024}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
