@@ -76,6 +76,8 @@ class ForestRunTest : public scenario_test::BossLevelScenarioTest {
     ASSERT_TRUE(FramesUntil([&] { return Grounded(); }, 180));
     EXPECT_LT(HeroAt().y, 0.3f) << "down on the hollow's floor";
   }
+  // The hollow: back left under the canopy for its coins, then on past its
+  // checkpoint, the hopper and the shooter to the gate into block A.
   void CrossTheHollow() {
     WalkLeftTo(-12.9f);
     WalkRightTo(-8.9f);
