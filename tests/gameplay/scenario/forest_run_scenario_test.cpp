@@ -1,6 +1,6 @@
 // The forest crossed as a player who knows it would, headless from its begin
 // checkpoint to the ability box: the glade's hopper, the climb up the steps
-// into the canopy, the canopy's shooter and life-up item, the drop through
+// into the canopy, its hidden coins, its shooter and life-up item, the drop through
 // the hole into the hollow, the hollow's enemies, the old approach blocks,
 // the old duck's fight won by moving, and the box's cane. The save file
 // afterwards holds the win, the form and the taken spawns, and the crossing
@@ -65,7 +65,15 @@ class ForestRunTest : public scenario_test::BossLevelScenarioTest {
   // down, and off the last branch's end through the hole into the hollow.
   void CrossTheCanopy() {
     const int lifeUps = Slots()->GetLifeUpItemCount();
+    // Up on the high branch for the two coins hidden above it.
+    WalkRightTo(-13.7f);
+    ASSERT_NO_FATAL_FAILURE(JumpUp());
+    EXPECT_GT(HeroAt().y, 2.8f) << "on the high branch";
+    WalkRightTo(-13.1f);
+    ASSERT_NO_FATAL_FAILURE(JumpUp());
     WalkRightTo(-12.4f);
+    ASSERT_TRUE(FramesUntil([&] { return Grounded(); }, 120));
+    EXPECT_LT(HeroAt().y, 2.5f) << "back down on the branch below";
     ASSERT_NO_FATAL_FAILURE(JumpUp());
     for (int i = 0; i < 10; ++i) Frame();
     EXPECT_EQ(Slots()->GetLifeUpItemCount(), lifeUps + 1) << "the life-up item over the branch";
@@ -182,6 +190,8 @@ TEST_F(ForestRunTest, FromTheGladeToTheAbilityBoxTheWinIsSaved) {
   EXPECT_NE(saved.find("b_boss_oldduck"), std::string::npos);
   EXPECT_NE(saved.find("c1_life_up_1"), std::string::npos);
   EXPECT_NE(saved.find("c1_coin_10"), std::string::npos);
+  EXPECT_NE(saved.find("c1_coins_spawn_invis_3"), std::string::npos) << "a hidden coin";
+  EXPECT_NE(saved.find("c1_coins_spawn_invis_4"), std::string::npos) << "a hidden coin";
   EXPECT_GE(Coins(), 30) << "most coins lie on the way";
 }
 
