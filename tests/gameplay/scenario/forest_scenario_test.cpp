@@ -1,6 +1,6 @@
-// Plays the shipped forest scene headless, started directly, with the virtual
-// buttons scripted from the test: the hero shoots its way past the enemies of
-// the approach blocks, jumps the log wall and dodges the stones of block A3,
+// Plays the shipped forest scene headless, restarted at block A's checkpoint,
+// with the virtual buttons scripted from the test: the hero shoots its way
+// past the enemies of the approach blocks, jumps the log wall and dodges the stones of block A3,
 // and enters the old duck's arena; as the camera
 // comes to rest on it the duck appears and its four lines open over the boss
 // theme, the duck idle until the last. The duck strikes with its cane, throws
@@ -54,7 +54,7 @@ class ForestScenarioTest : public scenario_test::BossLevelScenarioTest {
 };
 
 TEST_F(ForestScenarioTest, TheOldDuckFightsBetweenItsSpotsAndFallsToTheHerosShots) {
-  StartLevel("forest");
+  StartLevelAt("forest", "obj_checkpoint_a");
   EXPECT_NEAR(HeroAt().x, -3, 0.05f);
 
   // The approach, block A: the shooter, then the hopper, each shot down from
