@@ -239,6 +239,23 @@ TEST_F(UfoScenarioTest, OnceWonTheArenaStaysEmptyAndTheWayOutShows) {
   EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
 }
 
+// Where the fight opens, a hero who stands still and holds Fire loses: the
+// cat's volleys, its tank and its shells reach that spot, and the cat's bar
+// outlasts the hero's lives.
+TEST_F(UfoScenarioTest, AHeroWhoStandsStillAndHoldsFireLoses) {
+  EnterTheArena();
+  ASSERT_TRUE(FramesUntil([] { return eng::Find("boss_whitecat") != nullptr; }, 30));
+  const auto* enemy = eng::Find("boss_whitecat")->GetComponent<EnemyActionCommon>();
+  ASSERT_NE(enemy, nullptr);
+  const float openedAt = HeroAt().x;
+  Hold("Fire", 1);
+  Hold("Fire", 1);
+  ASSERT_FALSE(Speaker()->IsShown());
+  EXPECT_TRUE(FireUntil([&] { return level->isPlayerDead || enemy->isDead; }, 60 * 180));
+  EXPECT_TRUE(level->isPlayerDead) << "life left " << level->Parts().progress.playerLifeCount;
+  EXPECT_FALSE(enemy->isDead) << "the cat fell to a hero who never moved from " << openedAt;
+}
+
 // From the checkpoint before the hover car: the hero takes it and becomes
 // the ride, the ride's blocks stream past on its two carriers, and at the
 // end the hero stands on the deck in its standart form, the car is thrown
