@@ -239,15 +239,18 @@ TEST_F(UfoScenarioTest, OnceWonTheArenaStaysEmptyAndTheWayOutShows) {
   EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
 }
 
-// Where the fight opens, a hero who stands still and holds Fire loses: the
-// cat's volleys, its tank and its shells reach that spot, and the cat's bar
-// outlasts the hero's lives.
+// Where the fight opens, a hero who stands still and holds Fire loses, even
+// with a full bar: the volleys push it back against the view's left border,
+// under the tank's back on the cat's left spot, and the cat's bar outlasts
+// the hero's.
 TEST_F(UfoScenarioTest, AHeroWhoStandsStillAndHoldsFireLoses) {
   EnterTheArena();
   ASSERT_TRUE(FramesUntil([] { return eng::Find("boss_whitecat") != nullptr; }, 30));
   const auto* enemy = eng::Find("boss_whitecat")->GetComponent<EnemyActionCommon>();
   ASSERT_NE(enemy, nullptr);
   const float openedAt = HeroAt().x;
+  // At its strongest: a full bar, as after the kit before the arena.
+  level->TryChangeLifeCount(level->Parts().progress.playerLifeMaxCount - level->Parts().progress.playerLifeCount);
   Hold("Fire", 1);
   Hold("Fire", 1);
   ASSERT_FALSE(Speaker()->IsShown());
