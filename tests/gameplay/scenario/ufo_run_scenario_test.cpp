@@ -29,6 +29,10 @@ using MainConsts::LevelNames;
 // The hero's shots fly this far before they fade (world units): the fight
 // is fought from inside it.
 constexpr float kUfoRunShotReach = 1.6f;
+// Closer than this the tank's body reaches the hero; the hero steps back by
+// kUfoRunStepBack when there is room for it.
+constexpr float kUfoRunTooClose = 0.55f;
+constexpr float kUfoRunStepBack = 0.3f;
 
 class UfoRunScenarioTest : public scenario_test::BossLevelScenarioTest {
  protected:
@@ -50,7 +54,8 @@ class UfoRunScenarioTest : public scenario_test::BossLevelScenarioTest {
     const float from = HeroAt().y;
     Hold("Jump", 1);
     ASSERT_TRUE(FramesUntil([&] { return HeroAt().y > from + 0.05f; }, 30)) << "no jump";
-    ASSERT_TRUE(FramesUntil([&] { return Grounded() && std::fabs(Hero()->ownRB->velocity().y) < 0.01f; }, 180)) << "ts " << eng::Time::timeScale() << " cam " << CameraY() << " scrolling " << camera->isGateScrolling() << " v " << Hero()->ownRB->velocity().y << HeroAt().x << "," << HeroAt().y << " grounded " << Grounded();
+    ASSERT_TRUE(FramesUntil([&] { return Grounded() && std::fabs(Hero()->ownRB->velocity().y) < 0.01f; }, 180))
+        << HeroAt().x << "," << HeroAt().y;
     RunFrames(4);
   }
   float CameraY() const { return camera->gameObject()->transform().position().y; }
@@ -86,14 +91,15 @@ class UfoRunScenarioTest : public scenario_test::BossLevelScenarioTest {
         const eng::Vec3 p = shot->transform().position();
         if (std::fabs(p.x - hero) < 0.45f && p.y < HeroAt().y + 0.4f) jump = true;
       }
+      const std::string toward = gap > 0 ? "Right" : "Left";
+      const std::string away = gap > 0 ? "Left" : "Right";
+      const bool roomBehind = gap > 0 ? hero - kUfoRunStepBack > arenaLeft : hero + kUfoRunStepBack < arenaRight;
       std::string dir;
-      if (std::fabs(gap) < 0.55f) {
-        dir = (gap > 0 ? hero - 0.3f > arenaLeft : hero + 0.3f > arenaRight) ? (gap > 0 ? "Left" : "Right")
-                                                                              : (gap > 0 ? "Right" : "Left");
-      } else if (std::fabs(gap) > kUfoRunShotReach) {
-        dir = gap > 0 ? "Right" : "Left";
+      if (std::fabs(gap) < kUfoRunTooClose) {
+        dir = roomBehind ? away : toward;  // cornered: through under the cat's ride instead
+      } else if (std::fabs(gap) > kUfoRunShotReach || Hero()->GetFaceRight() != (gap > 0)) {
+        dir = toward;  // into reach, or one step to turn
       }
-      if (dir.empty() && Hero()->GetFaceRight() != (gap > 0)) dir = gap > 0 ? "Right" : "Left";
       hold(dir);
       if (jump && Grounded()) Tap("Jump");
       Frame();
