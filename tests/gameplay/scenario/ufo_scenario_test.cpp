@@ -31,6 +31,10 @@ constexpr float kDeckTop = 0;
 // Flying at this height the ride's mines and spikes pass above and below
 // the car (world units).
 constexpr float kRideLaneY = 0.7f;
+// Between the cat's spots, in world units: its cable ride passes overhead.
+constexpr float kMiddleX = 13.17f;
+// How far the tank reaches either side of the cat's spot (world units).
+constexpr float kTankHalfWidth = 0.11f;
 
 // True while a projectile copied from that template flies in the level.
 bool Flying(const std::string& bulletTemplate) { return eng::Find(bulletTemplate + "(Clone)") != nullptr; }
@@ -65,7 +69,8 @@ class UfoScenarioTest : public scenario_test::BossLevelScenarioTest {
   void RideToTheEnd() { ASSERT_TRUE(FramesUntil([&] { return !RidingTheCar(); }, 1200)) << "the ride ends"; }
   // From the deck before the portals: through both pairs, the car taken and
   // ridden to its end, and on foot through gate R|B (gate_a_b).
-  void CrossToTheArena() {
+  // catWaits: the level is not won yet, so the cat shows as the hero walks on.
+  void CrossToTheArena(bool catWaits = true) {
     WalkRightTo(9.75f);
     ASSERT_NO_FATAL_FAILURE(TakeTheCar());
     ASSERT_NO_FATAL_FAILURE(ClimbToTheLane());
@@ -75,20 +80,35 @@ class UfoScenarioTest : public scenario_test::BossLevelScenarioTest {
     ASSERT_NE(gateBack, nullptr) << "the ride's end opens the way on";
     WalkRightTo(12.05f);
     ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
+    if (catWaits) {
+      ASSERT_NO_FATAL_FAILURE(WalkUntilTheCatAppears());
+    }
   }
+  // On into the arena until the camera's right border comes to rest on
+  // boss_fix_whitecat and the cat shows: the hero stops between its spots,
+  // clear of the left one, where the cat lands off its cable.
+  void WalkUntilTheCatAppears() {
+    Press("Right");
+    ASSERT_TRUE(FramesUntil([] { return eng::Find("boss_whitecat") != nullptr; }, 300)) << HeroAt().x;
+    Release("Right");
+    Frame();
+    EXPECT_GT(HeroAt().x - kHeroHalfWidth, LeftSpotX() + kTankHalfWidth) << "the fight opens on the landing spot";
+  }
+  // The left spot in world units.
+  static float LeftSpotX() { return eng::Find("arena_whitecat")->transform().position().x + kLeftSpot * 0.01f; }
   // The level started, the deck's shooter and hopper shot down (the shooter
   // on the floating plate fires over the hero's head and is left there),
   // blocks T and R crossed and the hero through gate R|B, the camera at rest
   // on the arena's block.
-  void EnterTheArena() {
-    StartLevel("ufo");
+  void EnterTheArena(bool catWaits = true) {
+    ASSERT_NO_FATAL_FAILURE(StartLevelAt("ufo", "obj_checkpoint_deck"));
     EXPECT_NEAR(HeroAt().x, -3, 0.05f);
     WalkRightTo(0.0f);
     ASSERT_TRUE(FireUntil([] { return Dead("enemy_shooter_a"); }, 1500));
     WalkRightTo(2.0f);
     ASSERT_TRUE(FireUntil([] { return Dead("enemy_hopper_a"); }, 900));
     EXPECT_EQ(eng::Find("boss_whitecat"), nullptr) << "the cat waits hidden";
-    ASSERT_NO_FATAL_FAILURE(CrossToTheArena());
+    ASSERT_NO_FATAL_FAILURE(CrossToTheArena(catWaits));
   }
 
   eng::GameObject* gateBack = nullptr;
@@ -120,8 +140,9 @@ TEST_F(UfoScenarioTest, TheWhiteCatFightsBetweenItsSpotsFallsAndTheWayOnOpens) {
   ASSERT_FALSE(speaker->IsShown());
   EXPECT_TRUE(cat->IsActive());
 
-  // The hero waits between the spots, where the cat's ride passes overhead.
-  WalkRightTo(13.17f);
+  // The hero waits between the spots, where the cat's ride passes overhead
+  // (the fight opens with the hero a little right of there).
+  WalkLeftTo(kMiddleX);
 
   // Its actions in turn: the gun's volleys, the ride across on the cable
   // (landing on the left spot, turned to look right, armoured while in the
@@ -141,6 +162,8 @@ TEST_F(UfoScenarioTest, TheWhiteCatFightsBetweenItsSpotsFallsAndTheWayOnOpens) {
 
   // Shot down from the middle, turned toward it (its life lowered to keep
   // the fight short): the bar goes, the scheduler stops and the gate on shows.
+  // (the volleys may have pushed the hero off the middle: back there first).
+  if (HeroAt().x < kMiddleX) WalkRightTo(kMiddleX);
   Hold("Left", 1);
   enemy->currentLifeCount = 3;
   ASSERT_NO_FATAL_FAILURE(ExpectShotDown(*enemy, *cat, 3000));
@@ -180,7 +203,7 @@ TEST_F(UfoScenarioTest, ALostFightRestartsAtTheGatesCheckpoint) {
   for (int i = 0; i < 30; ++i) Frame();
 
   WalkRightTo(12.05f);
-  ASSERT_TRUE(FramesUntil([&] { return eng::Find("boss_whitecat") != nullptr; }, 300)) << HeroAt().x;
+  ASSERT_NO_FATAL_FAILURE(WalkUntilTheCatAppears());
   EXPECT_TRUE(Speaker()->IsShown());
   EXPECT_EQ(eng::Find("boss_whitecat")->GetComponent<EnemyActionCommon>()->currentLifeCount, fullLife);
   EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
@@ -204,7 +227,7 @@ TEST_F(UfoScenarioTest, OnceWonTheArenaStaysEmptyAndTheWayOutShows) {
 
   // Back in the level: the camera rests on the arena with no cat, no bar
   // and the way back open, and the level end stands in the arena.
-  EnterTheArena();
+  EnterTheArena(false);
   for (int i = 0; i < 60; ++i) Frame();
   EXPECT_EQ(eng::Find("boss_whitecat"), nullptr);
   EXPECT_EQ(eng::Find("obj_boss_active"), nullptr) << "no bar";
@@ -214,6 +237,26 @@ TEST_F(UfoScenarioTest, OnceWonTheArenaStaysEmptyAndTheWayOutShows) {
   ASSERT_EQ(end->transform().childCount(), 1);
   EXPECT_EQ(end->transform().GetChild(0)->tag(), "level_end");
   EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
+}
+
+// Where the fight opens, a hero who stands still and holds Fire loses, even
+// with a full bar: the volleys push it back against the view's left border,
+// under the tank's back on the cat's left spot, and the cat's bar outlasts
+// the hero's.
+TEST_F(UfoScenarioTest, AHeroWhoStandsStillAndHoldsFireLoses) {
+  EnterTheArena();
+  ASSERT_TRUE(FramesUntil([] { return eng::Find("boss_whitecat") != nullptr; }, 30));
+  const auto* enemy = eng::Find("boss_whitecat")->GetComponent<EnemyActionCommon>();
+  ASSERT_NE(enemy, nullptr);
+  const float openedAt = HeroAt().x;
+  // At its strongest: a full bar, as after the kit before the arena.
+  level->TryChangeLifeCount(level->Parts().progress.playerLifeMaxCount - level->Parts().progress.playerLifeCount);
+  Hold("Fire", 1);
+  Hold("Fire", 1);
+  ASSERT_FALSE(Speaker()->IsShown());
+  EXPECT_TRUE(FireUntil([&] { return level->isPlayerDead || enemy->isDead; }, 60 * 180));
+  EXPECT_TRUE(level->isPlayerDead) << "life left " << level->Parts().progress.playerLifeCount;
+  EXPECT_FALSE(enemy->isDead) << "the cat fell to a hero who never moved from " << openedAt;
 }
 
 // From the checkpoint before the hover car: the hero takes it and becomes
