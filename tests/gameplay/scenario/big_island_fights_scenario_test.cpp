@@ -2,7 +2,8 @@
 // hero walks into its arena, passes its lines and then stands where the
 // fight opened holding Fire. The toad, at its full life, outlasts such a
 // hero (its body and tongue hit harder here than in the caves): the hero
-// dies first.
+// dies first. A hero who steps back to the arena's west end, out of the
+// reach of its jumps and tongue, shoots it down at its full life.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -68,6 +69,18 @@ TEST_P(BigIslandStandStillTest, AHeroWhoStandsStillAndHoldsFireLoses) {
   ASSERT_TRUE(over) << "neither fell in three minutes; boss life " << enemy->currentLifeCount;
   EXPECT_TRUE(level->isPlayerDead) << "the boss fell to a hero standing at x " << heroX;
   EXPECT_FALSE(enemy->isDead) << "boss life left " << enemy->currentLifeCount;
+}
+
+TEST_F(BigIslandStandStillTest, AHeroWhoStepsBackToTheArenasWestEndShootsTheToadDown) {
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheFightWith("boss_toad"));
+  auto* toad = eng::Find("boss_toad")->GetComponent<EnemyActionCommon>();
+  ASSERT_NE(toad, nullptr);
+  const int fullLife = toad->currentLifeCount;
+  ASSERT_NO_FATAL_FAILURE(WalkLeftTo(4.9f));
+  Hold("Right", 1);  // facing the toad again
+  ASSERT_TRUE(FireUntil([&] { return toad->isDead || level->isPlayerDead; }, 60 * 60));
+  EXPECT_TRUE(toad->isDead) << "life left " << toad->currentLifeCount << " of " << fullLife;
+  EXPECT_FALSE(level->isPlayerDead);
 }
 
 INSTANTIATE_TEST_SUITE_P(
