@@ -1,8 +1,8 @@
 // A run through the shipped big_island scene headless, from its begin
 // checkpoint to the outro, as one player: the hero walks east hopping over
 // the rest blocks' coins, passes every speaker line with "Jump", watches the
-// toad's escape and the cell scene, and in each fight holds Fire while it
-// hops. The fights are shortened (each boss's life is lowered to a few shots
+// toad's escape and the cell scene, climbs to the ledge over the last rest
+// block for its life-up item, and in each fight holds Fire while it hops. The fights are shortened (each boss's life is lowered to a few shots
 // as it appears), since this run checks the route, not the fights. After the
 // Megadog's death the save file holds the won level, the taken coins and the
 // life-up item.
@@ -26,6 +26,10 @@ namespace {
 constexpr const char* kBigRunBosses[] = {"boss_toad",    "boss_cowduck", "boss_oldduck", "boss_whitecat",
                                          "boss_legoman", "boss_fatdog",  "boss_megadog"};
 constexpr int kBigRunShortLife = 4;
+// Where the climb to the ledge over K starts, on K's ground or platform_k.
+constexpr float kBigRunClimbX = 37.25f;
+// The camera stands above this height only in the ledge's block.
+constexpr float kBigRunLedgeCameraY = 1.5f;
 
 class BigIslandRunTest : public scenario_test::BossLevelScenarioTest {
  protected:
@@ -43,12 +47,43 @@ class BigIslandRunTest : public scenario_test::BossLevelScenarioTest {
     held ? Press(button) : Release(button);
     state = held;
   }
+  // Over K's west end: from standing, three jumps (onto platform_k, its
+  // step, and through the gate up onto the ledge); true once the third has
+  // landed. Called each frame before it runs.
+  bool ClimbStep(int& jumps, int& wait, bool& right) {
+    SetHeld("Right", false, right);
+    if (jumpHeld_) {
+      Release("Jump");
+      jumpHeld_ = false;
+    }
+    if (wait > 0) {
+      --wait;
+    } else if (Grounded() && !camera->isGateScrolling()) {
+      if (jumps == 3) return true;
+      Press("Jump");
+      jumpHeld_ = true;
+      ++jumps;
+      wait = 20;
+    }
+    return false;
+  }
   // Plays until the level asks for the next scene; the frames it took, or
   // -1 when it did not within maxFrames.
   int PlayToTheEnd(int maxFrames) {
     bool right = false, fire = false;
+    int climbJumps = -1, climbWait = 0;  // -1: not yet over K's west end
+    bool climbed = false;
     for (int frame = 0; frame < maxFrames; ++frame) {
       if (Manager()->IsSwitching()) return frame;
+      if (!climbed && climbJumps < 0 && HeroAt().x >= kBigRunClimbX && HeroAt().x < kBigRunClimbX + 0.3f) {
+        climbJumps = 0;
+        Release("Jump");
+      }
+      if (!climbed && climbJumps >= 0) {
+        climbed = ClimbStep(climbJumps, climbWait, right);
+        Frame();
+        continue;
+      }
       if (SpeakerShown()) {
         SetHeld("Right", false, right);
         SetHeld("Fire", false, fire);
@@ -61,12 +96,16 @@ class BigIslandRunTest : public scenario_test::BossLevelScenarioTest {
       if (boss) boss->currentLifeCount = std::min(boss->currentLifeCount, kBigRunShortLife);
       SetHeld("Right", !boss, right);
       SetHeld("Fire", boss != nullptr, fire);
-      if (frame % 40 == 0) Press("Jump");
+      // No hops along the ledge, where the life-up item lies at head height.
+      const bool onTheLedge = camera->gameObject()->transform().position().y > kBigRunLedgeCameraY;
+      if (frame % 40 == 0 && !onTheLedge) Press("Jump");
       if (frame % 40 == 6) Release("Jump");
       Frame();
     }
     return -1;
   }
+  bool jumpHeld_ = false;
+
   nlohmann::json SavedSlot() const {
     const std::string text = SaveFileText();
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
