@@ -211,6 +211,43 @@ TEST_F(BigIslandScenarioTest, BehindTheLastRefightLegomanWaits) {
   EXPECT_EQ(ThemeClip(), "theme_boss");
 }
 
+// Over the rest block before the last arena: from platform_k the hero jumps
+// onto the step above it and from there through the vertical gate onto the
+// ledge, whose block shows it with the life-up item; walking off the
+// ledge's east end drops back into K through the one-way gate down, and
+// the way on to the fat dog is the ground's.
+TEST_F(BigIslandScenarioTest, TheLedgeOverTheLastRestBlockIsClimbedAndLeftByItsVerticalGates) {
+  RestartAt("obj_checkpoint_after_legoman");
+  const float groundCameraY = camera->gameObject()->transform().position().y;
+  const auto jumpUpAndLand = [&] {
+    Hold("Jump", 1);
+    ASSERT_TRUE(FramesUntilLanded(120)) << HeroAt().y;
+    for (int i = 0; i < 5; ++i) Frame();
+  };
+  ASSERT_NO_FATAL_FAILURE(WalkRightTo(37.3f));
+  ASSERT_NO_FATAL_FAILURE(jumpUpAndLand());  // platform_k
+  EXPECT_GT(HeroAt().y, 0.5f);
+  ASSERT_NO_FATAL_FAILURE(jumpUpAndLand());  // platform_k_step
+  EXPECT_GT(HeroAt().y, 1.3f);
+  EXPECT_FALSE(camera->isGateScrolling());
+  ASSERT_NO_FATAL_FAILURE(jumpUpAndLand());  // through gate_k_up onto platform_k_ledge
+  ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
+  EXPECT_GT(HeroAt().y, 1.5f) << "on the ledge";
+  EXPECT_GT(camera->gameObject()->transform().position().y, groundCameraY + 0.8f) << "the camera rose with the hero";
+  ASSERT_NE(eng::Find("spawn_life_up_k"), nullptr) << "the ledge's block shows its content";
+
+  ASSERT_NO_FATAL_FAILURE(WalkRightTo(38.6f));
+  ASSERT_TRUE(FramesUntil([&] { return Grounded() && HeroAt().y < 0.3f; }, 120)) << HeroAt().y;
+  ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
+  // Back in K, whose view keeps its ground in sight.
+  EXPECT_LT(camera->gameObject()->transform().position().y, groundCameraY + 0.55f) << "back down with the hero";
+  EXPECT_EQ(level->Parts().progress.playerLifeUpItemCount, 1) << "the life-up item was taken on the ledge";
+  Press("Right");
+  ASSERT_TRUE(FramesUntil([] { return eng::Find("boss_fatdog") != nullptr; }, 900)) << HeroAt().x;
+  Release("Right");
+  EXPECT_TRUE(LevelWarnings().empty()) << LevelWarnings().front();
+}
+
 // From the checkpoint before the fat dog: its fight, the cell scene with its
 // dialogs, the hero's turn into its grix form, the Megadog's fight and, 7 s
 // after the Megadog's death, the outro.

@@ -1,0 +1,91 @@
+// The toad's refight asks the hero to move: from the level's beginning the
+// hero walks into its arena, passes its lines and then stands where the
+// fight opened holding Fire. The toad, at its full life, outlasts such a
+// hero (its body and tongue hit harder here than in the caves): the hero
+// dies first. A hero who steps back to the arena's west end, out of the
+// reach of its jumps and tongue, shoots it down at its full life.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "boss_level_fixture.h"
+#include "engine/core/world.h"
+#include "gameplay/enemies/enemy_action_common.h"
+
+namespace {
+
+struct BigFightCase {
+  const char* label;
+  const char* startCheckpoint;  // "" the level's beginning
+  const char* boss;
+};
+void PrintTo(const BigFightCase& c, std::ostream* os) { *os << c.label; }
+
+class BigIslandStandStillTest : public scenario_test::BossLevelScenarioTest,
+                                public ::testing::WithParamInterface<BigFightCase> {
+ protected:
+  void SetUp() override {
+    BossLevelScenarioTest::SetUp();
+    StartLevel("big_island");
+  }
+  void RestartAt(const std::string& checkpoint) {
+    Manager()->SetCheckpoint(checkpoint);
+    level->RestartLevel();
+    ASSERT_TRUE(FinishSwitch());
+    ASSERT_TRUE(level && camera);
+    for (int i = 0; i < 30; ++i) Frame();
+  }
+  // Holds Right, playing the cut scenes met on the way, until the boss of
+  // that name shows; then passes its lines.
+  void WalkIntoTheFightWith(const char* boss) {
+    Press("Right");
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+          if (SpeakerShown() && !eng::Find(boss)) Hold("Jump", 1);
+          return eng::Find(boss) != nullptr;
+        },
+        1800))
+        << HeroAt().x;
+    Release("Right");
+    Frame();
+    for (int i = 0; i < 20 && SpeakerShown(); ++i) Hold("Jump", 1);
+    ASSERT_FALSE(SpeakerShown());
+  }
+};
+
+TEST_P(BigIslandStandStillTest, AHeroWhoStandsStillAndHoldsFireLoses) {
+  const BigFightCase& c = GetParam();
+  if (*c.startCheckpoint) {
+    ASSERT_NO_FATAL_FAILURE(RestartAt(c.startCheckpoint));
+  }
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheFightWith(c.boss));
+  auto* enemy = eng::Find(c.boss)->GetComponent<EnemyActionCommon>();
+  ASSERT_NE(enemy, nullptr);
+  const float heroX = HeroAt().x;
+  Press("Fire");
+  const bool over = FramesUntil([&] { return level->isPlayerDead || enemy->isDead; }, 60 * 180);
+  Release("Fire");
+  ASSERT_TRUE(over) << "neither fell in three minutes; boss life " << enemy->currentLifeCount;
+  EXPECT_TRUE(level->isPlayerDead) << "the boss fell to a hero standing at x " << heroX;
+  EXPECT_FALSE(enemy->isDead) << "boss life left " << enemy->currentLifeCount;
+}
+
+TEST_F(BigIslandStandStillTest, AHeroWhoStepsBackToTheArenasWestEndShootsTheToadDown) {
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheFightWith("boss_toad"));
+  auto* toad = eng::Find("boss_toad")->GetComponent<EnemyActionCommon>();
+  ASSERT_NE(toad, nullptr);
+  const int fullLife = toad->currentLifeCount;
+  ASSERT_NO_FATAL_FAILURE(WalkLeftTo(4.9f));
+  Hold("Right", 1);  // facing the toad again
+  ASSERT_TRUE(FireUntil([&] { return toad->isDead || level->isPlayerDead; }, 60 * 60));
+  EXPECT_TRUE(toad->isDead) << "life left " << toad->currentLifeCount << " of " << fullLife;
+  EXPECT_FALSE(level->isPlayerDead);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fights, BigIslandStandStillTest,
+    ::testing::Values(BigFightCase{"toad", "", "boss_toad"}),
+    [](const ::testing::TestParamInfo<BigFightCase>& info) { return std::string(info.param.label); });
+
+}  // namespace
