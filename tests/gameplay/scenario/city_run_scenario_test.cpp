@@ -173,10 +173,7 @@ TEST_F(CityRunTest, FromTheBeginCheckpointToTheAbilityBox) {
   auto* cowduck = boss->GetComponent<CowduckAction>();
   auto* enemy = boss->GetComponent<EnemyActionCommon>();
   ASSERT_TRUE(cowduck && enemy);
-  for (int i = 0; i < 600 && !cowduck->IsActive(); ++i) {
-    if (SpeakerShown()) Hold("Jump", 1);
-    else Frame();
-  }
+  PassLinesUntil([&] { return cowduck->IsActive(); });
   ASSERT_TRUE(cowduck->IsActive());
   ASSERT_TRUE(WinByDodging(*enemy, 60 * 90)) << "boss life " << enemy->currentLifeCount << ", hero life "
                                               << level->Parts().progress.playerLifeCount;

@@ -116,10 +116,7 @@ TEST_F(CityScenarioTest, AHeroWhoStandsStillAndHoldsFireLosesToTheCowduck) {
   auto* cowduck = boss->GetComponent<CowduckAction>();
   auto* enemy = boss->GetComponent<EnemyActionCommon>();
   ASSERT_TRUE(cowduck && enemy);
-  for (int i = 0; i < 600 && !cowduck->IsActive(); ++i) {
-    if (SpeakerShown()) Hold("Jump", 1);
-    else Frame();
-  }
+  PassLinesUntil([&] { return cowduck->IsActive(); });
   ASSERT_TRUE(cowduck->IsActive());
   const float standsAt = HeroAt().x;
   const int bossLife = enemy->currentLifeCount;
@@ -160,10 +157,7 @@ TEST_F(CityNarrowScreenTest, TheCowduckFightIsWonFromTheSquaresRightEnd) {
   auto* enemy = boss->GetComponent<EnemyActionCommon>();
   ASSERT_TRUE(cowduck && enemy);
   // Its lines, passed with "Jump".
-  for (int i = 0; i < 600 && !cowduck->IsActive(); ++i) {
-    if (SpeakerShown()) Hold("Jump", 1);
-    else Frame();
-  }
+  PassLinesUntil([&] { return cowduck->IsActive(); });
   ASSERT_TRUE(cowduck->IsActive());
   // The hero waits by the square's left edge (kept alive there) until the
   // cowduck has hopped on and come back to its first spot, then runs past

@@ -62,6 +62,15 @@ class SmallIslandScenarioTest : public game_test::GameDriverTest {
     }
     ASSERT_FALSE(shown && shown->activeInHierarchy()) << name << " did not end";
   }
+  // Frames, passing each speaker line with "Jump", until done() holds or
+  // maxFrames have run (a boss's opening lines before its fight).
+  template <class Done>
+  void PassLinesUntil(Done done, int maxFrames = 600) {
+    for (int i = 0; i < maxFrames && !done(); ++i) {
+      if (SpeakerShown()) Hold("Jump", 1);
+      else Frame();
+    }
+  }
   static bool SpeakerShown() {
     eng::GameObject* o = eng::Find(ObjectNames::kDlgCharacter);
     auto* speaker = o ? o->GetComponent<DlgCharacter>() : nullptr;
