@@ -13,7 +13,7 @@
 #include "engine/core/reflect.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/image_aspect.h"
+#include "engine/ui/image_fit.h"
 
 namespace eng {
 

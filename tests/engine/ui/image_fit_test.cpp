@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/ui/image_aspect.h"
+#include "engine/ui/image_fit.h"
 #include "tests/engine/render/frame_probe.h"
 #include "tests/engine/ui/ui_test_scene.h"
 

@@ -1,4 +1,4 @@
-#include "engine/ui/image_aspect.h"
+#include "engine/ui/image_fit.h"
 
 namespace eng {
 
