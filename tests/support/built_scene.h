@@ -1,15 +1,33 @@
 #pragma once
 // A scene built from its file without running a frame, and the walks the
 // content tests make over its objects.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_loader.h"
+#include "engine/engine.h"
 
 namespace built_scene {
+
+// The scenes of content/scenes whose text names a LevelController, sorted.
+inline std::vector<std::string> LevelSceneNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(eng::Engine::DefaultContentDir() + "/scenes")) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (text.find("\"LevelController\"") != std::string::npos) names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 class BuiltScene {
  public:

@@ -90,19 +90,6 @@
 
 namespace {
 
-// The scenes of content/scenes whose text names a LevelController.
-std::vector<std::string> LevelScenes() {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(eng::Engine::DefaultContentDir() + "/scenes")) {
-    if (entry.path().extension() != ".json") continue;
-    std::ifstream in(entry.path());
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (text.find("\"LevelController\"") != std::string::npos) names.push_back(entry.path().stem().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 class LevelContentTest : public eng::test::EngineTest,
                          public built_scene::BuiltScene,
                          public ::testing::WithParamInterface<std::string> {
@@ -1152,7 +1139,7 @@ TEST_F(CutSceneAnimationTest, EachTriggerPlaysAClipThatEndsWithAnimEnd) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelContentTest, ::testing::ValuesIn(LevelScenes()),
+INSTANTIATE_TEST_SUITE_P(Levels, LevelContentTest, ::testing::ValuesIn(built_scene::LevelSceneNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

@@ -35,19 +35,6 @@
 
 namespace {
 
-// The scenes of content/scenes whose text names a LevelController.
-std::vector<std::string> RouteLevelScenes() {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(eng::Engine::DefaultContentDir() + "/scenes")) {
-    if (entry.path().extension() != ".json") continue;
-    std::ifstream in(entry.path());
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (text.find("\"LevelController\"") != std::string::npos) names.push_back(entry.path().stem().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // The world box of a level rectangle.
 struct RouteBox {
   eng::Vec2 centre, half;
@@ -189,7 +176,7 @@ TEST_P(LevelRouteTest, TheGatesLeadFromTheBeginIntoEveryBlockAndToEveryWayOut) {
   EXPECT_GE(waysOut, 1) << GetParam() << " has no way out";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelRouteTest, ::testing::ValuesIn(RouteLevelScenes()),
+INSTANTIATE_TEST_SUITE_P(Levels, LevelRouteTest, ::testing::ValuesIn(built_scene::LevelSceneNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
