@@ -25,11 +25,6 @@ namespace {
 
 class CavesPiecesScenarioTest : public scenario_test::BossLevelScenarioTest {
  protected:
-  template <class T>
-  static T* On(const char* name) {
-    eng::GameObject* o = eng::Find(name);
-    return o ? o->GetComponent<T>() : nullptr;
-  }
   // The looping sound that plays, or "<none>".
   static std::string LoopClip() {
     auto* audio = Service<ModelAudio>();
@@ -58,8 +53,8 @@ TEST_F(CavesPiecesScenarioTest, TheTrolleyRollsOverTheGapFallsVanishesAndComesBa
   for (int i = 0; i < 30; ++i) Frame();
   EXPECT_NEAR(HeroAt().x, -8.8f, 0.05f);
   eng::GameObject* trolley = eng::Find("trolley_0");
-  auto* mover = On<PlatformMoveAction>("mover_trolley_0");
-  auto* zone = On<DetectManager>("zone_trolley_0");
+  auto* mover = NamedOn<PlatformMoveAction>("mover_trolley_0");
+  auto* zone = NamedOn<DetectManager>("zone_trolley_0");
   ASSERT_TRUE(trolley && mover && zone);
   const eng::Vec3 home = trolley->transform().position();
   EXPECT_FALSE(mover->isActive) << "it waits for the hero";
@@ -105,8 +100,8 @@ TEST_F(CavesPiecesScenarioTest, TheTunnelsStonesFenceSlabGratingAndTimedSlabs) {
 
   // The first zone drops its stone behind a hero who walks on; the second
   // zone's stone would land on one who does not stop, so the hero stops.
-  auto* first = On<FallObj>("stone_0");
-  auto* second = On<FallObj>("stone_1");
+  auto* first = NamedOn<FallObj>("stone_0");
+  auto* second = NamedOn<FallObj>("stone_1");
   ASSERT_TRUE(first && second);
   Press("Right");
   ASSERT_TRUE(FramesUntil([&] { return first->isActive; }, 120)) << HeroAt().x;
@@ -167,7 +162,7 @@ TEST_F(CavesPiecesScenarioTest, TheTunnelsStonesFenceSlabGratingAndTimedSlabs) {
 
   // The crystal slabs over the pit come one after another: once the last is
   // shown all three stand, and the hero walks across.
-  auto* last = On<PlatformDynamicAction>("timed_2");
+  auto* last = NamedOn<PlatformDynamicAction>("timed_2");
   ASSERT_NE(last, nullptr);
   WalkRightTo(-11.4f);
   ASSERT_TRUE(FramesUntil([&] { return last->curType != PlatformDynamicAction::counterType::showTime; }, 200));

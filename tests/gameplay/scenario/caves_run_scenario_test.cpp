@@ -37,11 +37,6 @@ using SaveRecords::AbilitySaveData;
 
 class CavesRunTest : public scenario_test::BossLevelScenarioTest {
  protected:
-  template <class T>
-  static T* CavesRunOn(const char* name) {
-    eng::GameObject* o = eng::Find(name);
-    return o ? o->GetComponent<T>() : nullptr;
-  }
   // The lowest world y the camera shows (its orthographic size is 1).
   float ViewBottom() const { return camera->gameObject()->transform().position().y - 1.0f; }
   // Right held from before an obstacle until the hero is beyond it: a jump
@@ -138,7 +133,7 @@ class CavesRunTest : public scenario_test::BossLevelScenarioTest {
     ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
     // The gallery's slabs over the trench come one after another: once the
     // last is shown all three stand.
-    auto* last = CavesRunOn<PlatformDynamicAction>("timed_g_2");
+    auto* last = NamedOn<PlatformDynamicAction>("timed_g_2");
     ASSERT_NE(last, nullptr);
     WalkRightTo(-32.45f);
     ASSERT_TRUE(FramesUntil([&] { return last->curType != PlatformDynamicAction::counterType::showTime; }, 300));
@@ -162,7 +157,7 @@ class CavesRunTest : public scenario_test::BossLevelScenarioTest {
   }
   // The mine tunnel from the shaft's foot to the trolley's checkpoint.
   void CrossTheMine() {
-    auto* second = CavesRunOn<FallObj>("stone_1");
+    auto* second = NamedOn<FallObj>("stone_1");
     ASSERT_NE(second, nullptr);
     Press("Right");
     ASSERT_TRUE(FramesUntil([&] { return second->isActive; }, 240)) << HeroAt().x;
@@ -170,7 +165,7 @@ class CavesRunTest : public scenario_test::BossLevelScenarioTest {
     ASSERT_TRUE(FramesUntil([] { return !eng::Find("stone_1"); }, 240));
     ASSERT_NO_FATAL_FAILURE(JumpOver(-16.75f, -16.1f));
     ASSERT_NO_FATAL_FAILURE(ShootDown("enemy_hopper_0"));
-    auto* last = CavesRunOn<PlatformDynamicAction>("timed_2");
+    auto* last = NamedOn<PlatformDynamicAction>("timed_2");
     ASSERT_NE(last, nullptr);
     WalkRightTo(-11.4f);
     ASSERT_TRUE(FramesUntil([&] { return last->curType != PlatformDynamicAction::counterType::showTime; }, 200));
@@ -179,7 +174,7 @@ class CavesRunTest : public scenario_test::BossLevelScenarioTest {
   }
   // Aboard the trolley, over the gap, off onto the far ledge.
   void RideTheTrolley() {
-    auto* zone = CavesRunOn<DetectManager>("zone_trolley_0");
+    auto* zone = NamedOn<DetectManager>("zone_trolley_0");
     eng::GameObject* trolley = eng::Find("trolley_0");
     ASSERT_TRUE(zone && trolley);
     Press("Right");

@@ -71,6 +71,12 @@ class SmallIslandScenarioTest : public game_test::GameDriverTest {
       else Frame();
     }
   }
+  // The component T on the object of that name, or null.
+  template <class T>
+  static T* NamedOn(const char* name) {
+    eng::GameObject* o = eng::Find(name);
+    return o ? o->GetComponent<T>() : nullptr;
+  }
   static bool SpeakerShown() {
     eng::GameObject* o = eng::Find(ObjectNames::kDlgCharacter);
     auto* speaker = o ? o->GetComponent<DlgCharacter>() : nullptr;
