@@ -5,12 +5,14 @@
 // for a scene switch to end, and finds the components of the services
 // object. Saves go to a scratch folder of the test's own, the time scale
 // starts at 1 and the input system is made before the first scene, as the
-// game runner makes it.
+// game runner makes it. It is the level driver the scripted players
+// of tests/runs play through.
 #include <functional>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "runs/level_driver.h"
 #include "services/common/object_names.h"
 #include "services/scenes/global_manager.h"
 #include "support/engine_fixture.h"
@@ -18,7 +20,7 @@
 
 namespace game_test {
 
-class GameDriverTest : public eng::test::EngineTest {
+class GameDriverTest : public eng::test::EngineTest, public level_runs::LevelDriver {
  protected:
   // dataPrefix names the scratch folder saves go to.
   explicit GameDriverTest(const std::string& dataPrefix) : dataDir_(dataPrefix) {}
@@ -26,14 +28,14 @@ class GameDriverTest : public eng::test::EngineTest {
   void TearDown() override;
 
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
-  void Frame();
+  void Frame() override;
   // Frames until done() holds (checked before each frame); false when it
   // did not within maxFrames.
   bool FramesUntil(const std::function<bool()>& done, int maxFrames);
 
   // Virtual buttons: the input service sees each edge in the next frame.
-  void Press(const std::string& button);
-  void Release(const std::string& button);
+  void Press(const std::string& button) override;
+  void Release(const std::string& button) override;
   // Pressed and released before one frame, which Tap runs: the input
   // service sees both edges in it, as a click.
   void Tap(const std::string& button);

@@ -31,28 +31,10 @@ class BossLevelScenarioTest : public SmallIslandScenarioTest {
     ASSERT_EQ(Manager()->GetCheckpoint(), checkpoint);
   }
   // The enemy under the object of that name is dead, or gone.
-  static bool Dead(const char* name) {
-    eng::GameObject* o = eng::Find(name);
-    if (!o) return true;
-    auto* enemy = o->GetComponentInChildren<EnemyActionCommon>();
-    return !enemy || enemy->isDead;
-  }
-  void WalkRightTo(float x) {
-    Press("Right");
-    ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= x; }, 900)) << HeroAt().x;
-    Release("Right");
-    Frame();
-  }
-  void WalkLeftTo(float x) {
-    Press("Left");
-    ASSERT_TRUE(FramesUntil([&] { return HeroAt().x <= x; }, 900)) << HeroAt().x;
-    Release("Left");
-    Frame();
-  }
-  static DlgCharacter* Speaker() {
-    eng::GameObject* o = eng::Find(ObjectNames::kDlgCharacter);
-    return o ? o->GetComponent<DlgCharacter>() : nullptr;
-  }
+  static bool Dead(const char* name) { return level_runs::LevelPlayer::Dead(name); }
+  void WalkRightTo(float x) { route.WalkRightTo(x); }
+  void WalkLeftTo(float x) { route.WalkLeftTo(x); }
+  static DlgCharacter* Speaker() { return level_runs::LevelPlayer::Speaker(); }
   // The HUD's boss bar, shown during a fight (found hidden too).
   static eng::GameObject* BossBar() {
     eng::GameObject* panel = eng::Find(ObjectNames::kBossLifebar);

@@ -5,6 +5,7 @@
 // the old duck's fight won by moving, and the box's cane. The save file
 // afterwards holds the win, the form and the taken spawns, and the crossing
 // lasts at least a minute of game time.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "engine/platform/platform.h"
 #include "gameplay/bosses/old_duck_action.h"
 #include "gameplay/enemies/enemy_action_common.h"
+#include "runs/forest_run.h"
 #include "services/models/model_slots.h"
 #include "services/save/crypting.h"
 #include "services/save/json_parser.h"
@@ -30,116 +32,6 @@ class ForestRunTest : public scenario_test::BossLevelScenarioTest {
   ModelSlots* Slots() const { return Service<ModelSlots>(); }
   int Coins() const { return Slots()->GetCoins(); }
 
-  void JumpRightTo(float x) {
-    Press("Right");
-    Hold("Jump", 1);
-    ASSERT_TRUE(FramesUntil([&] { return HeroAt().x >= x; }, 240)) << HeroAt().x << " " << HeroAt().y;
-    Release("Right");
-    ASSERT_TRUE(FramesUntilLanded(180)) << HeroAt().x << " " << HeroAt().y;
-  }
-  void JumpUp() {
-    Hold("Jump", 1);
-    ASSERT_TRUE(FramesUntilLanded(180)) << HeroAt().x << " " << HeroAt().y;
-  }
-  void WaitForTheScroll() {
-    ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
-  }
-
-  // The glade: the hopper shot on the flat, the coins along the floor, then
-  // the three steps and the jump through the upward gate onto the first branch.
-  void CrossTheGlade() {
-    WalkRightTo(-19.4f);
-    ASSERT_TRUE(FireUntil([] { return Dead("enemy_hopper_g1"); }, 900));
-    WalkRightTo(-17.8f);
-    ASSERT_NO_FATAL_FAILURE(JumpRightTo(-17.2f));
-    ASSERT_NO_FATAL_FAILURE(JumpRightTo(-16.1f));
-    ASSERT_NO_FATAL_FAILURE(JumpRightTo(-15.2f));
-    EXPECT_GT(HeroAt().y, 1.5f) << "on the top step";
-    Hold("Jump", 1);
-    ASSERT_TRUE(FramesUntil([&] { return camera->isGateScrolling(); }, 60)) << HeroAt().y;
-    ASSERT_NO_FATAL_FAILURE(WaitForTheScroll());
-    ASSERT_TRUE(FramesUntilLanded(180)) << HeroAt().y;
-    EXPECT_GT(HeroAt().y, 2.1f) << "on the first branch";
-  }
-  // The canopy: along the branches, up to the life-up item, the shooter shot
-  // down, and off the last branch's end through the hole into the hollow.
-  void CrossTheCanopy() {
-    const int lifeUps = Slots()->GetLifeUpItemCount();
-    // Up on the high branch for the two coins hidden above it.
-    WalkRightTo(-13.7f);
-    ASSERT_NO_FATAL_FAILURE(JumpUp());
-    EXPECT_GT(HeroAt().y, 2.8f) << "on the high branch";
-    WalkRightTo(-13.1f);
-    ASSERT_NO_FATAL_FAILURE(JumpUp());
-    WalkRightTo(-12.4f);
-    ASSERT_TRUE(FramesUntil([&] { return Grounded(); }, 120));
-    EXPECT_LT(HeroAt().y, 2.5f) << "back down on the branch below";
-    ASSERT_NO_FATAL_FAILURE(JumpUp());
-    for (int i = 0; i < 10; ++i) Frame();
-    EXPECT_EQ(Slots()->GetLifeUpItemCount(), lifeUps + 1) << "the life-up item over the branch";
-    ASSERT_TRUE(FireUntil([] { return Dead("enemy_shooter_c1"); }, 1500));
-    WalkRightTo(-10.1f);
-    ASSERT_TRUE(FramesUntil([&] { return camera->isGateScrolling(); }, 120)) << HeroAt().x << " " << HeroAt().y;
-    ASSERT_NO_FATAL_FAILURE(WaitForTheScroll());
-    ASSERT_TRUE(FramesUntil([&] { return Grounded(); }, 180));
-    EXPECT_LT(HeroAt().y, 0.3f) << "down on the hollow's floor";
-  }
-  // The hollow: back left under the canopy for its coins, then on past its
-  // checkpoint, the hopper and the shooter to the gate into block A.
-  void CrossTheHollow() {
-    WalkLeftTo(-12.9f);
-    WalkRightTo(-8.9f);
-    EXPECT_EQ(Manager()->GetCheckpoint(), "obj_checkpoint_g2");
-    ASSERT_TRUE(FireUntil([] { return Dead("enemy_hopper_g2"); }, 900));
-    WalkRightTo(-6.9f);
-    ASSERT_TRUE(FireUntil([] { return Dead("enemy_shooter_g2"); }, 1500)) << HeroAt().x;
-    WalkRightTo(-3.5f);
-    ASSERT_NO_FATAL_FAILURE(WaitForTheScroll());
-  }
-  // Blocks A, A2 and A3 as the older scenario crosses them: each enemy shot
-  // from a distance, the log wall jumped once its stone has fallen.
-  void CrossTheApproach() {
-    WalkRightTo(0.0f);
-    EXPECT_EQ(Manager()->GetCheckpoint(), "obj_checkpoint_a");
-    ASSERT_TRUE(FireUntil([] { return Dead("enemy_shooter_a"); }, 1500));
-    WalkRightTo(1.7f);
-    ASSERT_TRUE(FireUntil([] { return Dead("enemy_hopper_a"); }, 900));
-    WalkRightTo(4.4f);
-    ASSERT_NO_FATAL_FAILURE(WaitForTheScroll());
-    WalkRightTo(5.0f);
-    ASSERT_TRUE(FireUntil([] { return Dead("enemy_hopper_a2"); }, 900));
-    WalkRightTo(7.5f);
-    ASSERT_TRUE(FireUntil([] { return Dead("enemy_shooter_a2"); }, 1500));
-    WalkRightTo(10.0f);
-    ASSERT_NO_FATAL_FAILURE(WaitForTheScroll());
-    const float wall = eng::Find("wall_log_a3")->transform().position().x;
-    WalkRightTo(wall - 0.4f);
-    ASSERT_TRUE(FramesUntil([] { return eng::Find("stone_a3_1") == nullptr; }, 120));
-    ASSERT_NO_FATAL_FAILURE(JumpRightTo(wall + 0.3f));
-    WalkRightTo(12.9f);
-    ASSERT_TRUE(FireUntil([] { return Dead("enemy_shooter_a3"); }, 1500));
-  }
-  // Into the arena until the duck shows, its lines passed with Jump; then the
-  // hero fights it walking up to it and back, firing all along.
-  void FightTheDuck() {
-    Press("Right");
-    ASSERT_TRUE(FramesUntil([&] { return eng::Find("boss_oldduck") != nullptr; }, 900)) << HeroAt().x;
-    Release("Right");
-    for (int i = 0; i < 600 && SpeakerShown(); ++i) Hold("Jump", 1);
-    ASSERT_FALSE(SpeakerShown());
-    auto* duck = eng::Find("boss_oldduck")->GetComponent<EnemyActionCommon>();
-    ASSERT_NE(duck, nullptr);
-    Press("Fire");
-    for (int round = 0; round < 12 && !duck->isDead; ++round) {
-      Press(round % 2 ? "Left" : "Right");
-      FramesUntil([&] { return duck->isDead; }, 45);
-      Release(round % 2 ? "Left" : "Right");
-      FramesUntil([&] { return duck->isDead; }, 60);
-    }
-    ASSERT_TRUE(FramesUntil([&] { return duck->isDead; }, 60 * 60)) << "life left " << duck->currentLifeCount;
-    Release("Fire");
-    Frame();
-  }
   // From the checkpoint before the arena into it, until the duck shows; its
   // lines passed with Jump. The hero stands where the fight opens.
   OldDuckAction* OpenTheFight() {
@@ -162,16 +54,9 @@ TEST_F(ForestRunTest, FromTheGladeToTheAbilityBoxTheWinIsSaved) {
   StartLevel("forest");
   const float startTime = eng::Time::time();
   EXPECT_NEAR(HeroAt().x, -20, 0.05f);
-  ASSERT_NO_FATAL_FAILURE(CrossTheGlade());
-  ASSERT_NO_FATAL_FAILURE(CrossTheCanopy());
-  ASSERT_NO_FATAL_FAILURE(CrossTheHollow());
-  ASSERT_NO_FATAL_FAILURE(CrossTheApproach());
-  ASSERT_NO_FATAL_FAILURE(FightTheDuck());
-  EXPECT_GT(Slots()->GetLife(), 0);
-  // Through the gate on to the ability box: the cane, then the map.
-  Press("Right");
-  ASSERT_TRUE(FramesUntil([] { return Manager()->IsSwitching(); }, 60 * 20)) << HeroAt().x;
-  Release("Right");
+  level_runs::ForestRun run(*this);
+  ASSERT_NO_FATAL_FAILURE(run.Play());
+  EXPECT_THAT(run.faults(), testing::IsEmpty());
   const float gameSeconds = eng::Time::time() - startTime;
   ASSERT_TRUE(FinishSwitch());
   EXPECT_EQ(eng::GetActiveScene()->name(), "map");

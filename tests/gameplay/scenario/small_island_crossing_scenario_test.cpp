@@ -72,11 +72,7 @@ TEST_F(SmallIslandCrossingTest, FromTheBeginCheckpointToTheMapAndIntoTheSaveFile
   // more gaps with their ferries.
   ASSERT_NO_FATAL_FAILURE(CrossOnToTheStoryBox([&] { NoteBlock(); }));
   const int coins = level->Parts().progress.playerCoinCount;
-  eng::Ref<eng::GameObject> box(eng::Find("plot_box_map"));
-  ASSERT_TRUE(box);
-  Press("Right");
-  ASSERT_TRUE(FramesUntil([&] { return !box; }, 600)) << HeroAt().x;
-  Release("Right");
+  ASSERT_NO_FATAL_FAILURE(route.TakeTheStoryBox());
   const float runTime = eng::Time::time() - startTime;
   const int life = level->Parts().progress.playerLifeCount;
   std::printf("small_island crossing: %.1f s of game time, %d coins before the box, life %d\n", runTime, coins, life);
@@ -87,7 +83,7 @@ TEST_F(SmallIslandCrossingTest, FromTheBeginCheckpointToTheMapAndIntoTheSaveFile
   EXPECT_GE(runTime, 60.0f) << "a crossing a player feels as a level";
   EXPECT_GT(life, 0);
 
-  ASSERT_TRUE(FramesUntil([this] { return Manager()->IsSwitching(); }, 300));
+  ASSERT_NO_FATAL_FAILURE(route.AwaitTheNextScene(300));
   EXPECT_EQ(Manager()->GetNextScene(), LevelNames::map);
   ASSERT_TRUE(FinishSwitch());
   EXPECT_EQ(eng::GetActiveScene()->name(), "map");

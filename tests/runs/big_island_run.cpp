@@ -1,0 +1,138 @@
+#include "big_island_run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "big_island_final_fight_pilots.h"
+#include "big_island_refight_pilots.h"
+#include "engine/core/game_object.h"
+#include "gameplay/camera/camera_controller2.h"
+#include "gameplay/enemies/enemy_action_common.h"
+#include "gameplay/level/level_controller.h"
+#include "gameplay/player/player_controller.h"
+#include "services/scenes/global_manager.h"
+
+namespace level_runs {
+
+namespace {
+constexpr const char* kBigRunBosses[] = {"boss_toad",    "boss_cowduck", "boss_oldduck", "boss_whitecat",
+                                         "boss_legoman", "boss_fatdog",  "boss_megadog"};
+// Where the climb to the ledge over K starts, on K's ground or platform_k.
+constexpr float kBigRunClimbX = 37.25f;
+// The camera stands above this height only in the ledge's block.
+constexpr float kBigRunLedgeCameraY = 1.5f;
+}  // namespace
+
+EnemyActionCommon* BigIslandRun::FightingBoss() {
+  for (const char* name : kBigRunBosses) {
+    eng::GameObject* o = eng::Find(name);
+    auto* enemy = o && o->activeInHierarchy() ? o->GetComponent<EnemyActionCommon>() : nullptr;
+    if (enemy && !enemy->isDead) return enemy;
+  }
+  return nullptr;
+}
+
+void BigIslandRun::SetHeld(const char* button, bool held, bool& state) {
+  if (held == state) return;
+  held ? Press(button) : Release(button);
+  state = held;
+}
+
+void BigIslandRun::HoldButtons(const HeldButtons& buttons) {
+  SetHeld("Left", buttons.left, held_.left);
+  SetHeld("Right", buttons.right, held_.right);
+  SetHeld("Jump", buttons.jump, held_.jump);
+  SetHeld("Fire", buttons.fire, held_.fire);
+  SetHeld("Down", buttons.down, held_.down);
+}
+
+bool BigIslandRun::ClimbStep(int& jumps, int& wait) {
+  SetHeld("Right", false, held_.right);
+  if (jumpHeld_) {
+    Release("Jump");
+    jumpHeld_ = false;
+  }
+  if (wait > 0) {
+    --wait;
+  } else if (Grounded() && !camera()->isGateScrolling()) {
+    if (jumps == 3) return true;
+    Press("Jump");
+    jumpHeld_ = true;
+    ++jumps;
+    wait = 20;
+  }
+  return false;
+}
+
+void BigIslandRun::FightFrame(EnemyActionCommon& boss, int frame, bool onTheLedge) {
+  if (pilotedBoss_.get() != &boss) {
+    const std::string& name = boss.gameObject()->name();
+    pilotedBoss_.Reset(&boss);
+    pilot_ = MakeBigIslandRefightPilot(name);
+    if (!pilot_) pilot_ = MakeBigIslandFinalFightPilot(name);
+    pilotFrame_ = 0;
+    ++(pilot_ ? pilotedFights_ : shortenedFights_);
+  }
+  if (pilot_) {
+    const eng::Vec3 hero = HeroAt();
+    const FightView view{&boss, hero.x, hero.y, Grounded(), pilotFrame_++};
+    HoldButtons(pilot_->Step(view));
+    return;
+  }
+  boss.currentLifeCount = std::min(boss.currentLifeCount, kShortLife);
+  SetHeld("Right", false, held_.right);
+  SetHeld("Fire", true, held_.fire);
+  if (frame % 40 == 0 && !onTheLedge) Press("Jump");
+  if (frame % 40 == 6) Release("Jump");
+}
+
+int BigIslandRun::PlayToTheEnd(int maxFrames) {
+  int climbJumps = -1, climbWait = 0;  // -1: not yet over K's west end
+  bool climbed = false;
+  for (int frame = 0; frame < maxFrames; ++frame) {
+    if (Manager()->IsSwitching()) {
+      HoldButtons({});
+      return frame;
+    }
+    if (!climbed && climbJumps < 0 && HeroAt().x >= kBigRunClimbX && HeroAt().x < kBigRunClimbX + 0.3f) {
+      climbJumps = 0;
+      Release("Jump");
+    }
+    if (!climbed && climbJumps >= 0) {
+      climbed = ClimbStep(climbJumps, climbWait);
+      Frame();
+      continue;
+    }
+    if (SpeakerShown()) {
+      HoldButtons({});
+      if (frame % 2 == 0) Press("Jump");
+      else Release("Jump");
+      Frame();
+      continue;
+    }
+    // No hops along the ledge, where the life-up item lies at head height.
+    const bool onTheLedge = camera()->gameObject()->transform().position().y > kBigRunLedgeCameraY;
+    EnemyActionCommon* boss = FightingBoss();
+    if (boss) {
+      FightFrame(*boss, frame, onTheLedge);
+      Frame();
+      continue;
+    }
+    if (pilot_ || held_.left || held_.jump || held_.down || held_.fire) {
+      pilot_.reset();
+      HoldButtons({});
+    }
+    SetHeld("Right", true, held_.right);
+    if (frame % 40 == 0 && !onTheLedge) Press("Jump");
+    if (frame % 40 == 6) Release("Jump");
+    Frame();
+  }
+  return -1;
+}
+
+void BigIslandRun::Play() {
+  ASSERT_GE(PlayToTheEnd(60 * 600), 0) << "the run stopped at " << Where();
+}
+
+}  // namespace level_runs
