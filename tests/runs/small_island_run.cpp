@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "gameplay/camera/camera_controller2.h"
+#include "gameplay/core/plot_item_box.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/player/player_controller.h"
 #include "services/scenes/global_manager.h"
@@ -17,6 +18,24 @@ void SmallIslandRun::Play() {
   ASSERT_NO_FATAL_FAILURE(CrossOnToTheStoryBox());
   ASSERT_NO_FATAL_FAILURE(TakeTheStoryBox());
   ASSERT_NO_FATAL_FAILURE(AwaitTheNextScene(300));
+}
+
+void SmallIslandRun::TakeTheBigKey() {
+  eng::Ref<eng::GameObject> box;
+  for (eng::GameObject* o : eng::AllObjectsInOrder(false))
+    if (auto* plot = o->GetComponent<PlotItemBox>(); plot && plot->plotItemType == MainConsts::PlotData::getBigKey)
+      box.Reset(o);
+  ASSERT_TRUE(box) << "no big key box";
+  Press("Right");
+  ASSERT_TRUE(FramesUntil([&] { return !box; }, 600)) << HeroAt().x;
+  Release("Right");
+  ASSERT_NO_FATAL_FAILURE(AwaitTheNextScene(300));
+}
+
+void SmallIslandRun::UseTheBigKey() {
+  Press("Right");
+  ASSERT_TRUE(FramesUntil([] { return Manager()->IsSwitching(); }, 600)) << "the console, the hero at " << Where();
+  Release("Right");
 }
 
 void SmallIslandRun::WalkIntoBlockB() {

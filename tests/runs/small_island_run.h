@@ -32,6 +32,12 @@ class SmallIslandRun : public LevelPlayer {
   void CrossOnToTheStoryBox(const std::function<void()>& afterLeg = {});
   // Right held into the story box until it is taken.
   void TakeTheStoryBox() { TakeBox("plot_box_map"); }
+  // Once ufo is won: Right held from the begin checkpoint into the big key's
+  // box, which stands on the way and leads on to the map.
+  void TakeTheBigKey();
+  // With the big key: Right held from the begin checkpoint on to the
+  // console, whose key scene leads on to the map.
+  void UseTheBigKey();
 
   // Blocks D and E repeat B's climb and C's gap one storey up, 11.9 further
   // right; the steps take the hook's x and the gap's shift.
