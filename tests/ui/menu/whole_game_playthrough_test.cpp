@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -32,6 +33,7 @@
 #include "services/save/save_records.h"
 #include "support/game_driver.h"
 #include "ui/cutscenes/big_cat_scene_common.h"
+#include "ui/dialogs/dlg_credits.h"
 #include "ui/map/map_selector.h"
 
 namespace {
@@ -125,6 +127,15 @@ class WholeGamePlaythroughTest : public game_test::GameDriverTest {
     ASSERT_TRUE(WaitForSwitch(900)) << "after " << visit.what;
   }
 
+  // Warnings and errors the game logged, but the icon table's stand-in
+  // sprites.
+  std::vector<std::string> Warnings() const {
+    std::vector<std::string> out;
+    for (const auto& line : log.lines())
+      if (line.level != eng::LogLevel::Info && line.text.find("sprite table") == std::string::npos)
+        out.push_back(line.text);
+    return out;
+  }
   static SaveRecords::SlotConfig SavedSlot() {
     auto store = std::make_shared<JsonParser>();
     store->LoadData();
@@ -166,10 +177,21 @@ TEST_F(WholeGamePlaythroughTest, FromTheLogoThroughEveryIslandToTheCreditsAndThe
     ASSERT_NO_FATAL_FAILURE(PlayTheVisit(visit));
   }
 
-  // The outro's frames, then its credits, which end on the map.
+  // The outro's frames, then its credits run once to their last frame,
+  // which ends on the map.
   ASSERT_EQ(ActiveScene(), "outro");
-  ASSERT_TRUE(KeysThroughCutScene([] { return Manager()->GetNextScene() == LevelNames::map; }, 60 * 300))
-      << "the outro and its credits";
+  int creditsFrame = -1, creditsFrames = 0;
+  const auto watchTheCredits = [&] {
+    const DlgCredits* credits = eng::FindObjectOfType<DlgCredits>(false);
+    if (credits && credits->isActive && credits->isDontClose) {
+      creditsFrame = std::max(creditsFrame, credits->curFrameIndex);
+      creditsFrames = static_cast<int>(credits->objFrameList.size());
+    }
+    return Manager()->GetNextScene() == LevelNames::map;
+  };
+  ASSERT_TRUE(KeysThroughCutScene(watchTheCredits, 60 * 300)) << "the outro and its credits";
+  EXPECT_GT(creditsFrames, 1);
+  EXPECT_EQ(creditsFrame, creditsFrames - 1) << "the credits ran to their last frame";
   ASSERT_TRUE(WaitForSwitch(900));
   EXPECT_NE(Map(), nullptr) << "the credits end on the map";
 
@@ -199,6 +221,7 @@ TEST_F(WholeGamePlaythroughTest, FromTheLogoThroughEveryIslandToTheCreditsAndThe
   };
   for (const auto& level : spawns)
     EXPECT_THAT(TakenIn(saved, level.level), testing::IsSupersetOf(level.taken)) << MainConsts::ToString(level.level);
+  EXPECT_THAT(Warnings(), testing::IsEmpty());
 }
 
 }  // namespace
