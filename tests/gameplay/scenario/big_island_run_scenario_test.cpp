@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ TEST_F(BigIslandRunTest, FromTheBeginCheckpointThroughEveryFightToTheOutro) {
   level_runs::BigIslandRun run(*this);
   const int frames = run.PlayToTheEnd(60 * 600);
   ASSERT_GE(frames, 0) << "the run stopped at x " << HeroAt().x;
+  std::printf("big_island run: %d fights by their pilots, %d shortened\n", run.pilotedFights(), run.shortenedFights());
   EXPECT_GE(frames, 60 * 60) << "a run a player feels as the last level";
   EXPECT_EQ(Manager()->GetNextScene(), MainConsts::LevelNames::outro);
   EXPECT_FALSE(level->isPlayerDead);
