@@ -1,7 +1,132 @@
 #include "big_island_final_fight_pilots.h"
 
-namespace level_runs {
+#include <cmath>
 
-std::unique_ptr<FightPilot> MakeBigIslandFinalFightPilot(const std::string& /*bossName*/) { return nullptr; }
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "gameplay/enemies/enemy_action_common.h"
+#include "gameplay/projectiles/bullet_action.h"
+#include "services/common/object_names.h"
+
+namespace level_runs {
+namespace {
+
+float BossX(const FightView& view) { return view.boss->gameObject()->transform().position().x; }
+
+// The nearest enemy shot still on its way to the hero whose height above
+// the hero's centre lies in [above, below): its distance, or a negative
+// number when there is none. A shot higher than about 0.15 over the centre
+// of a hero who stands passes over it.
+float NearestShotComing(const FightView& view, float above, float below) {
+  float nearest = -1;
+  for (BulletAction* shot : eng::FindObjectsOfType<BulletAction>()) {
+    const eng::GameObject& o = *shot->gameObject();
+    if (!o.CompareTag(ObjectTags::kEnemyBullet)) continue;
+    const eng::Vec3 at = o.transform().position();
+    if (at.y < view.heroY + above || at.y >= view.heroY + below) continue;
+    const float ahead = at.x - view.heroX;  // the shot's side of the hero
+    const bool coming = (ahead > 0 && shot->curDir.x < 0) || (ahead < 0 && shot->curDir.x > 0);
+    if (!coming) continue;
+    const float distance = std::fabs(ahead);
+    if (nearest < 0 || distance < nearest) nearest = distance;
+  }
+  return nearest;
+}
+
+// A hero that stands, faces the boss and holds Fire, and hops each low shot
+// that comes within jumpAt of it.
+HeldButtons StandAndHopShots(const FightView& view, float jumpAt, float lowAbove) {
+  HeldButtons held;
+  held.fire = true;
+  const float shot = NearestShotComing(view, -10.0f, lowAbove);
+  held.jump = view.heroGrounded && shot >= 0 && shot < jumpAt;
+  return held;
+}
+
+// Legoman charges at the hero along the floor, as far as kCharge ahead of
+// its spot, and walks back. The pilot steps back past the charge's reach
+// toward the arena's west end, turns to face it and shoots from there.
+class LegomanPilot : public FightPilot {
+ public:
+  static constexpr float kStandBehindSpot = 1.78f;  // the charge and both bodies' half widths, and a margin
+
+  HeldButtons Step(const FightView& view) override {
+    HeldButtons held;
+    const float standAt = BossX(view) - kStandBehindSpot;
+    if (!arrived_) {
+      arrived_ = view.heroX <= standAt;
+      held.left = !arrived_;
+      return held;
+    }
+    if (!facing_) {
+      facing_ = true;
+      held.right = true;  // one frame: a turn, hardly a step
+      return held;
+    }
+    held.fire = true;
+    return held;
+  }
+
+ private:
+  bool arrived_ = false;
+  bool facing_ = false;
+};
+
+// The fat dog barks a low shot both ways along the floor in most of its
+// moves and drops its bombs on its own feet. The pilot stands where the
+// fight opens, clear of the bombs, shoots, and hops each bark.
+class FatDogPilot : public FightPilot {
+ public:
+  HeldButtons Step(const FightView& view) override { return StandAndHopShots(view, 0.42f, 0.15f); }
+};
+
+// The Megadog, fought as grix. It drops steel spikes on the spot ahead of it
+// where the fight opens, and sends shots along the floor: low ones, hopped,
+// from its lower height, and from its upper height shots at a jumping
+// hero's height, which fly over a hero who stands. On its upper height its
+// body is above a standing hero's shots. The pilot steps back off the
+// spikes' spot, shoots, hops the low shots, and jumps to shoot while the
+// Megadog is up unless a high shot is on its way.
+class MegadogPilot : public FightPilot {
+ public:
+  static constexpr float kStandBehindSpot = 1.1f;   // west of its spot: clear of the spikes, the Megadog half in view
+  static constexpr float kUpperHeight = 0.3f;       // its spot's height above this: on its stilts
+  static constexpr float kHighShotNear = 0.9f;      // no jump while a high shot is this close
+
+  HeldButtons Step(const FightView& view) override {
+    HeldButtons held;
+    const float standAt = BossX(view) - kStandBehindSpot;
+    if (!arrived_) {
+      arrived_ = view.heroX <= standAt;
+      held.left = !arrived_;
+      return held;
+    }
+    if (!facing_) {
+      facing_ = true;
+      held.right = true;
+      return held;
+    }
+    held = StandAndHopShots(view, 0.42f, 0.15f);
+    const bool up = view.boss->gameObject()->transform().position().y > kUpperHeight;
+    if (up && view.heroGrounded) {
+      const float high = NearestShotComing(view, 0.15f, 10.0f);
+      held.jump = held.jump || high < 0 || high > kHighShotNear;
+    }
+    return held;
+  }
+
+ private:
+  bool arrived_ = false;
+  bool facing_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<FightPilot> MakeBigIslandFinalFightPilot(const std::string& bossName) {
+  if (bossName == "boss_legoman") return std::make_unique<LegomanPilot>();
+  if (bossName == "boss_fatdog") return std::make_unique<FatDogPilot>();
+  if (bossName == "boss_megadog") return std::make_unique<MegadogPilot>();
+  return nullptr;
+}
 
 }  // namespace level_runs
