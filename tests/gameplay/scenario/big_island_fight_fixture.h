@@ -2,6 +2,8 @@
 // BigIslandFightTest: big_island's fights played with the scripted players'
 // moves (a level_runs::FightPilot), as the level runs play them: before each
 // frame the pilot sees the fight and names the buttons held through it.
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "boss_level_fixture.h"
@@ -31,8 +33,10 @@ class BigIslandFightTest : public BossLevelScenarioTest {
     ASSERT_FALSE(SpeakerShown());
   }
   // Plays the pilot until the boss is dead; false when the hero died first
-  // or the fight outlasted maxFrames. Every button is released afterwards.
-  bool PilotTheFight(level_runs::FightPilot& pilot, EnemyActionCommon& boss, int maxFrames) {
+  // or the fight outlasted maxFrames. Every button is released afterwards;
+  // afterFrame, when set, runs after each frame of the fight.
+  bool PilotTheFight(level_runs::FightPilot& pilot, EnemyActionCommon& boss, int maxFrames,
+                     const std::function<void()>& afterFrame = nullptr) {
     Held held;
     for (int frame = 0; frame < maxFrames && !level->isPlayerDead && !boss.isDead; ++frame) {
       level_runs::FightView view;
@@ -48,6 +52,7 @@ class BigIslandFightTest : public BossLevelScenarioTest {
       HoldIf("Fire", wanted.fire, held.fire);
       HoldIf("Down", wanted.down, held.down);
       Frame();
+      if (afterFrame) afterFrame();
     }
     for (const char* button : {"Left", "Right", "Jump", "Fire", "Down"}) Release(button);
     Frame();
@@ -55,15 +60,23 @@ class BigIslandFightTest : public BossLevelScenarioTest {
   }
   // The boss of that name, shown, fought with its pilot from the last
   // fights' factory until it is dead.
-  void WinWithItsPilot(const char* bossName) {
+  void WinWithItsPilot(const char* bossName, const std::function<void()>& afterFrame = nullptr) {
     eng::GameObject* object = eng::Find(bossName);
     ASSERT_NE(object, nullptr) << bossName;
     auto* boss = object->GetComponent<EnemyActionCommon>();
     ASSERT_NE(boss, nullptr);
     std::unique_ptr<level_runs::FightPilot> pilot = level_runs::MakeBigIslandFinalFightPilot(bossName);
     ASSERT_NE(pilot, nullptr) << bossName;
-    ASSERT_TRUE(PilotTheFight(*pilot, *boss, 60 * 90))
+    ASSERT_TRUE(PilotTheFight(*pilot, *boss, 60 * 90, afterFrame))
         << bossName << " life left " << boss->currentLifeCount << ", hero at x " << HeroAt().x;
+  }
+  // The share of an x span [x - halfWidth, x + halfWidth] inside the
+  // camera's view.
+  float ShareInView(float x, float halfWidth) const {
+    const float cam = camera->gameObject()->transform().position().x;
+    const float lo = std::max(x - halfWidth, cam - camera->halfWidth());
+    const float hi = std::min(x + halfWidth, cam + camera->halfWidth());
+    return std::max(0.0f, hi - lo) / (2 * halfWidth);
   }
   // From the checkpoint after Legoman: the fat dog's fight won with its
   // pilot, then the cell scene, after which the hero is grix and the

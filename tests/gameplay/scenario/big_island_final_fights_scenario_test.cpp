@@ -3,14 +3,18 @@
 // and then plays the fight's pilot (tests/runs) until the boss, from its
 // full life, is dead and the hero is not. The Megadog is reached through the
 // fat dog's fight and the cell scene, where the hero turns into grix; its
-// death leads to the outro.
+// death leads to the outro. Each fight is played at the screen shapes the
+// game plays at: the boss's hurting body stays at least half in view nearly
+// all the fight.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include "big_island_fight_fixture.h"
 #include "engine/core/world.h"
+#include "engine/platform/platform.h"
 #include "gameplay/enemies/enemy_action_common.h"
 #include "services/common/main_consts.h"
 
@@ -21,17 +25,35 @@ struct BigFinalFightCase {
   const char* startCheckpoint;
   const char* boss;
   bool throughTheFatDog;  // the Megadog: the fat dog won first, then the cell scene
+  const char* body;       // the part carrying its hurting box, below the boss
+  float bodyHalfWidth;    // that box's half width, world units
+};
+struct BigFinalScreen {
+  const char* label;
+  int width, height;
 };
 void PrintTo(const BigFinalFightCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const BigFinalScreen& s, std::ostream* os) { *os << s.label; }
 
-class BigIslandFinalFightTest : public scenario_test::BigIslandFightTest,
-                                public ::testing::WithParamInterface<BigFinalFightCase> {
+class BigIslandFinalFightTest
+    : public scenario_test::BigIslandFightTest,
+      public ::testing::WithParamInterface<std::tuple<BigFinalFightCase, BigFinalScreen>> {
  protected:
   static constexpr int kFullBossLife = 24;
+
+  void SetUp() override {
+    BigIslandFightTest::SetUp();
+    const BigFinalScreen& screen = std::get<1>(GetParam());
+    eng::Platform::SetScreen(screen.width, screen.height, 96);
+  }
+  void TearDown() override {
+    eng::Platform::ResetScreen();
+    BigIslandFightTest::TearDown();
+  }
 };
 
-TEST_P(BigIslandFinalFightTest, ThePilotWinsItFromTheCheckpointBeforeIt) {
-  const BigFinalFightCase& c = GetParam();
+TEST_P(BigIslandFinalFightTest, ThePilotWinsItFromTheCheckpointBeforeItWithTheBossInView) {
+  const BigFinalFightCase& c = std::get<0>(GetParam());
   ASSERT_NO_FATAL_FAILURE(StartLevelAt("big_island", c.startCheckpoint));
   for (int i = 0; i < 30; ++i) Frame();
   if (c.throughTheFatDog) {
@@ -42,8 +64,15 @@ TEST_P(BigIslandFinalFightTest, ThePilotWinsItFromTheCheckpointBeforeIt) {
   auto* boss = eng::Find(c.boss)->GetComponent<EnemyActionCommon>();
   ASSERT_NE(boss, nullptr);
   ASSERT_EQ(boss->currentLifeCount, kFullBossLife);
-  ASSERT_NO_FATAL_FAILURE(WinWithItsPilot(c.boss));
+  const eng::GameObject* body = boss->transform().Find(c.body);
+  ASSERT_NE(body, nullptr) << c.body;
+  int frames = 0, inView = 0;
+  ASSERT_NO_FATAL_FAILURE(WinWithItsPilot(c.boss, [&] {
+    ++frames;
+    inView += ShareInView(body->transform().position().x, c.bodyHalfWidth) >= 0.5f;
+  }));
   EXPECT_FALSE(level->isPlayerDead);
+  EXPECT_GE(inView, frames * 9 / 10) << "the boss is in view " << inView << " frames of " << frames;
   if (c.throughTheFatDog) {
     EXPECT_TRUE(FramesUntil([&] { return Manager()->IsSwitching(); }, 60 * 10)) << "the Megadog's death ends the level";
     EXPECT_EQ(Manager()->GetNextScene(), MainConsts::LevelNames::outro);
@@ -52,10 +81,16 @@ TEST_P(BigIslandFinalFightTest, ThePilotWinsItFromTheCheckpointBeforeIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fights, BigIslandFinalFightTest,
-    ::testing::Values(BigFinalFightCase{"legoman", "obj_checkpoint_after_whitecat", "boss_legoman", false},
-                      BigFinalFightCase{"fatdog", "obj_checkpoint_after_legoman", "boss_fatdog", false},
-                      BigFinalFightCase{"megadog", "obj_checkpoint_after_legoman", "boss_megadog", true}),
-    [](const ::testing::TestParamInfo<BigFinalFightCase>& info) { return std::string(info.param.label); });
+    ::testing::Combine(
+        ::testing::Values(
+            BigFinalFightCase{"legoman", "obj_checkpoint_after_whitecat", "boss_legoman", false, "obj_flip/figure", 0.16f},
+            BigFinalFightCase{"fatdog", "obj_checkpoint_after_legoman", "boss_fatdog", false, "obj_flip/body", 0.27f},
+            BigFinalFightCase{"megadog", "obj_checkpoint_after_legoman", "boss_megadog", true, "obj_flip/body", 0.33f}),
+        ::testing::Values(BigFinalScreen{"wide_16_9", 1280, 720}, BigFinalScreen{"classic_4_3", 1280, 960},
+                          BigFinalScreen{"narrow_5_4", 1280, 1024})),
+    [](const ::testing::TestParamInfo<std::tuple<BigFinalFightCase, BigFinalScreen>>& info) {
+      return std::string(std::get<0>(info.param).label) + "_" + std::get<1>(info.param).label;
+    });
 
 }  // namespace
 
