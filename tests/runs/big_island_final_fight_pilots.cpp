@@ -43,41 +43,58 @@ HeldButtons StandAndHopShots(const FightView& view, float jumpAt, float lowAbove
   return held;
 }
 
-// Legoman charges at the hero along the floor, as far as kCharge ahead of
-// its spot, and walks back. The pilot steps back past the charge's reach
-// toward the arena's west end, turns to face it and shoots from there.
+// The opening of a fight fought from a spot west of where it opens: the
+// hero walks west until it stands at or beyond that spot, then holds Right
+// for one frame to face the boss again (a turn, hardly a step).
+class StepBackFirst {
+ public:
+  // True once the hero stands there facing east; until then held has the
+  // buttons for this frame.
+  bool Done(const FightView& view, float standAtX, HeldButtons& held) {
+    if (!arrived_) {
+      arrived_ = view.heroX <= standAtX;
+      held.left = !arrived_;
+      if (!arrived_) return false;
+    }
+    if (!turned_) {
+      turned_ = true;
+      held.right = true;
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  bool arrived_ = false;
+  bool turned_ = false;
+};
+
+// Legoman charges at the hero along the floor, 1.3 ahead of its spot, and
+// walks back. The pilot steps back past the charge's reach toward the
+// arena's west end and shoots from there.
 class LegomanPilot : public FightPilot {
  public:
-  static constexpr float kStandBehindSpot = 1.78f;  // the charge and both bodies' half widths, and a margin
+  static constexpr float kStandBehindSpot = 1.78f;  // the charge, both bodies' half widths and a margin
 
   HeldButtons Step(const FightView& view) override {
     HeldButtons held;
-    const float standAt = BossX(view) - kStandBehindSpot;
-    if (!arrived_) {
-      arrived_ = view.heroX <= standAt;
-      held.left = !arrived_;
-      return held;
-    }
-    if (!facing_) {
-      facing_ = true;
-      held.right = true;  // one frame: a turn, hardly a step
-      return held;
-    }
+    if (!opening_.Done(view, BossX(view) - kStandBehindSpot, held)) return held;
     held.fire = true;
     return held;
   }
 
  private:
-  bool arrived_ = false;
-  bool facing_ = false;
+  StepBackFirst opening_;
 };
 
-// The fat dog barks a low shot both ways along the floor in most of its
+// The fat dog barks a low shot both ways along the floor in each of its
 // moves and drops its bombs on its own feet. The pilot stands where the
 // fight opens, clear of the bombs, shoots, and hops each bark.
 class FatDogPilot : public FightPilot {
  public:
-  HeldButtons Step(const FightView& view) override { return StandAndHopShots(view, 0.42f, 0.15f); }
+  HeldButtons Step(const FightView& view) override { return StandAndHopShots(view, kHopAt, kLowShot); }
+  static constexpr float kHopAt = 0.42f;   // a bark this close: hop
+  static constexpr float kLowShot = 0.15f;  // shots up to this far over the hero's centre hit a hero who stands
 };
 
 // The Megadog, fought as grix. It drops steel spikes on the spot ahead of it
@@ -89,35 +106,24 @@ class FatDogPilot : public FightPilot {
 // Megadog is up unless a high shot is on its way.
 class MegadogPilot : public FightPilot {
  public:
-  static constexpr float kStandBehindSpot = 1.1f;   // west of its spot: clear of the spikes, the Megadog half in view
-  static constexpr float kUpperHeight = 0.3f;       // its spot's height above this: on its stilts
-  static constexpr float kHighShotNear = 0.9f;      // no jump while a high shot is this close
+  static constexpr float kStandBehindSpot = 1.1f;  // clear of the spikes, the Megadog still half in view at 5:4
+  static constexpr float kUpperHeight = 0.3f;      // its spot's height above this: on its stilts
+  static constexpr float kHighShotNear = 0.9f;     // no jump while a high shot is this close
 
   HeldButtons Step(const FightView& view) override {
     HeldButtons held;
-    const float standAt = BossX(view) - kStandBehindSpot;
-    if (!arrived_) {
-      arrived_ = view.heroX <= standAt;
-      held.left = !arrived_;
-      return held;
-    }
-    if (!facing_) {
-      facing_ = true;
-      held.right = true;
-      return held;
-    }
-    held = StandAndHopShots(view, 0.42f, 0.15f);
+    if (!opening_.Done(view, BossX(view) - kStandBehindSpot, held)) return held;
+    held = StandAndHopShots(view, FatDogPilot::kHopAt, FatDogPilot::kLowShot);
     const bool up = view.boss->gameObject()->transform().position().y > kUpperHeight;
     if (up && view.heroGrounded) {
-      const float high = NearestShotComing(view, 0.15f, 10.0f);
+      const float high = NearestShotComing(view, FatDogPilot::kLowShot, 10.0f);
       held.jump = held.jump || high < 0 || high > kHighShotNear;
     }
     return held;
   }
 
  private:
-  bool arrived_ = false;
-  bool facing_ = false;
+  StepBackFirst opening_;
 };
 
 }  // namespace
