@@ -97,29 +97,21 @@ class FatDogPilot : public FightPilot {
   static constexpr float kLowShot = 0.15f;  // shots up to this far over the hero's centre hit a hero who stands
 };
 
-// The Megadog, fought as grix. It drops steel spikes on the spot ahead of it
-// where the fight opens, and sends shots along the floor: low ones, hopped,
-// from its lower height, and from its upper height shots at a jumping
-// hero's height, which fly over a hero who stands. On its upper height its
-// body is above a standing hero's shots. The pilot steps back off the
-// spikes' spot, shoots, hops the low shots, and jumps to shoot while the
-// Megadog is up unless a high shot is on its way.
+// The Megadog, fought as grix. It drops steel spikes on the spots to either
+// side of it, one where the fight opens, and sends shots each way along the
+// floor: low ones, hopped, from its lower height, and from its upper height
+// shots at a jumping hero's height, which fly over a hero who stands. On its
+// upper height its body is above a standing hero's shots. The pilot steps
+// back off the spikes' spot, shoots, hops the low shots and otherwise keeps
+// its feet on the ground, waiting out the spells the Megadog spends up high.
 class MegadogPilot : public FightPilot {
  public:
   static constexpr float kStandBehindSpot = 1.1f;  // clear of the spikes, the Megadog still half in view at 5:4
-  static constexpr float kUpperHeight = 0.3f;      // its spot's height above this: on its stilts
-  static constexpr float kHighShotNear = 0.9f;     // no jump while a high shot is this close
 
   HeldButtons Step(const FightView& view) override {
     HeldButtons held;
     if (!opening_.Done(view, BossX(view) - kStandBehindSpot, held)) return held;
-    held = StandAndHopShots(view, FatDogPilot::kHopAt, FatDogPilot::kLowShot);
-    const bool up = view.boss->gameObject()->transform().position().y > kUpperHeight;
-    if (up && view.heroGrounded) {
-      const float high = NearestShotComing(view, FatDogPilot::kLowShot, 10.0f);
-      held.jump = held.jump || high < 0 || high > kHighShotNear;
-    }
-    return held;
+    return StandAndHopShots(view, FatDogPilot::kHopAt, FatDogPilot::kLowShot);
   }
 
  private:
