@@ -40,6 +40,7 @@ class BigIslandFinalFightTest
       public ::testing::WithParamInterface<std::tuple<BigFinalFightCase, BigFinalScreen>> {
  protected:
   static constexpr int kFullBossLife = 24;
+  static constexpr int kTimeToMoveFrames = 40;  // two thirds of a second
 
   void SetUp() override {
     BigIslandFightTest::SetUp();
@@ -77,6 +78,22 @@ TEST_P(BigIslandFinalFightTest, ThePilotWinsItFromTheCheckpointBeforeItWithTheBo
     EXPECT_TRUE(FramesUntil([&] { return Manager()->IsSwitching(); }, 60 * 10)) << "the Megadog's death ends the level";
     EXPECT_EQ(Manager()->GetNextScene(), MainConsts::LevelNames::outro);
   }
+}
+
+// No fight opens on an attack's landing spot: a hero who stands where the
+// lines leave it has time to see the first attack coming and move.
+TEST_P(BigIslandFinalFightTest, TheFirstAttackGivesAHeroWhereItOpensTimeToMove) {
+  const BigFinalFightCase& c = std::get<0>(GetParam());
+  ASSERT_NO_FATAL_FAILURE(StartLevelAt("big_island", c.startCheckpoint));
+  for (int i = 0; i < 30; ++i) Frame();
+  if (c.throughTheFatDog) {
+    ASSERT_NO_FATAL_FAILURE(ReachTheLastFight());
+  } else {
+    ASSERT_NO_FATAL_FAILURE(WalkIntoTheFightWith(c.boss));
+  }
+  const int life = level->Parts().progress.playerLifeCount;
+  for (int i = 0; i < kTimeToMoveFrames; ++i) Frame();
+  EXPECT_EQ(level->Parts().progress.playerLifeCount, life) << "hit within " << kTimeToMoveFrames << " frames";
 }
 
 INSTANTIATE_TEST_SUITE_P(
