@@ -4,8 +4,9 @@
 // full life, is dead and the hero is not. The Megadog is reached through the
 // fat dog's fight and the cell scene, where the hero turns into grix; its
 // death leads to the outro. Each fight is played at the screen shapes the
-// game plays at: the boss's hurting body stays at least half in view nearly
-// all the fight.
+// game plays at (where the fight opens depends on the view's width): the
+// boss's hurting body stays at least half in view nearly all the fight, and
+// a hero who stands where it opens is not hit before it could move.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -51,17 +52,21 @@ class BigIslandFinalFightTest
     eng::Platform::ResetScreen();
     BigIslandFightTest::TearDown();
   }
+  // From the checkpoint before the fight to the moment its boss starts.
+  void OpenTheFight(const BigFinalFightCase& c) {
+    ASSERT_NO_FATAL_FAILURE(StartLevelAt("big_island", c.startCheckpoint));
+    for (int i = 0; i < 30; ++i) Frame();
+    if (c.throughTheFatDog) {
+      ASSERT_NO_FATAL_FAILURE(ReachTheLastFight());
+    } else {
+      ASSERT_NO_FATAL_FAILURE(WalkIntoTheFightWith(c.boss));
+    }
+  }
 };
 
 TEST_P(BigIslandFinalFightTest, ThePilotWinsItFromTheCheckpointBeforeItWithTheBossInView) {
   const BigFinalFightCase& c = std::get<0>(GetParam());
-  ASSERT_NO_FATAL_FAILURE(StartLevelAt("big_island", c.startCheckpoint));
-  for (int i = 0; i < 30; ++i) Frame();
-  if (c.throughTheFatDog) {
-    ASSERT_NO_FATAL_FAILURE(ReachTheLastFight());
-  } else {
-    ASSERT_NO_FATAL_FAILURE(WalkIntoTheFightWith(c.boss));
-  }
+  ASSERT_NO_FATAL_FAILURE(OpenTheFight(c));
   auto* boss = eng::Find(c.boss)->GetComponent<EnemyActionCommon>();
   ASSERT_NE(boss, nullptr);
   ASSERT_EQ(boss->currentLifeCount, kFullBossLife);
@@ -84,13 +89,7 @@ TEST_P(BigIslandFinalFightTest, ThePilotWinsItFromTheCheckpointBeforeItWithTheBo
 // lines leave it has time to see the first attack coming and move.
 TEST_P(BigIslandFinalFightTest, TheFirstAttackGivesAHeroWhereItOpensTimeToMove) {
   const BigFinalFightCase& c = std::get<0>(GetParam());
-  ASSERT_NO_FATAL_FAILURE(StartLevelAt("big_island", c.startCheckpoint));
-  for (int i = 0; i < 30; ++i) Frame();
-  if (c.throughTheFatDog) {
-    ASSERT_NO_FATAL_FAILURE(ReachTheLastFight());
-  } else {
-    ASSERT_NO_FATAL_FAILURE(WalkIntoTheFightWith(c.boss));
-  }
+  ASSERT_NO_FATAL_FAILURE(OpenTheFight(c));
   const int life = level->Parts().progress.playerLifeCount;
   for (int i = 0; i < kTimeToMoveFrames; ++i) Frame();
   EXPECT_EQ(level->Parts().progress.playerLifeCount, life) << "hit within " << kTimeToMoveFrames << " frames";
