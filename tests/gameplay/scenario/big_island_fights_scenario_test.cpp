@@ -4,12 +4,19 @@
 // hero (its body and tongue hit harder here than in the caves): the hero
 // dies first. A hero who steps back to the arena's west end, out of the
 // reach of its jumps and tongue, shoots it down at its full life.
+// Legoman, the fat dog and the Megadog ask the same, each from the
+// checkpoint before it (the Megadog after the fat dog's fight, won with its
+// scripted moves, and the cell scene): Legoman's charge runs down a hero
+// who stays in its reach, the fat dog's barks along the floor wear down one
+// who never hops, and the Megadog's spikes and low shots one who never
+// steps aside, while its upper height keeps it above the standing hero's
+// shots.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "boss_level_fixture.h"
+#include "big_island_fight_fixture.h"
 #include "engine/core/world.h"
 #include "gameplay/enemies/enemy_action_common.h"
 
@@ -19,14 +26,15 @@ struct BigFightCase {
   const char* label;
   const char* startCheckpoint;  // "" the level's beginning
   const char* boss;
+  bool throughTheFatDog = false;  // the Megadog: the fat dog won with its pilot, then the cell scene
 };
 void PrintTo(const BigFightCase& c, std::ostream* os) { *os << c.label; }
 
-class BigIslandStandStillTest : public scenario_test::BossLevelScenarioTest,
+class BigIslandStandStillTest : public scenario_test::BigIslandFightTest,
                                 public ::testing::WithParamInterface<BigFightCase> {
  protected:
   void SetUp() override {
-    BossLevelScenarioTest::SetUp();
+    BigIslandFightTest::SetUp();
     StartLevel("big_island");
   }
   void RestartAt(const std::string& checkpoint) {
@@ -36,22 +44,6 @@ class BigIslandStandStillTest : public scenario_test::BossLevelScenarioTest,
     ASSERT_TRUE(level && camera);
     for (int i = 0; i < 30; ++i) Frame();
   }
-  // Holds Right, playing the cut scenes met on the way, until the boss of
-  // that name shows; then passes its lines.
-  void WalkIntoTheFightWith(const char* boss) {
-    Press("Right");
-    ASSERT_TRUE(FramesUntil(
-        [&] {
-          if (SpeakerShown() && !eng::Find(boss)) Hold("Jump", 1);
-          return eng::Find(boss) != nullptr;
-        },
-        1800))
-        << HeroAt().x;
-    Release("Right");
-    Frame();
-    for (int i = 0; i < 20 && SpeakerShown(); ++i) Hold("Jump", 1);
-    ASSERT_FALSE(SpeakerShown());
-  }
 };
 
 TEST_P(BigIslandStandStillTest, AHeroWhoStandsStillAndHoldsFireLoses) {
@@ -59,7 +51,11 @@ TEST_P(BigIslandStandStillTest, AHeroWhoStandsStillAndHoldsFireLoses) {
   if (*c.startCheckpoint) {
     ASSERT_NO_FATAL_FAILURE(RestartAt(c.startCheckpoint));
   }
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheFightWith(c.boss));
+  if (c.throughTheFatDog) {
+    ASSERT_NO_FATAL_FAILURE(ReachTheLastFight());
+  } else {
+    ASSERT_NO_FATAL_FAILURE(WalkIntoTheFightWith(c.boss));
+  }
   auto* enemy = eng::Find(c.boss)->GetComponent<EnemyActionCommon>();
   ASSERT_NE(enemy, nullptr);
   const float heroX = HeroAt().x;
@@ -85,7 +81,10 @@ TEST_F(BigIslandStandStillTest, AHeroWhoStepsBackToTheArenasWestEndShootsTheToad
 
 INSTANTIATE_TEST_SUITE_P(
     Fights, BigIslandStandStillTest,
-    ::testing::Values(BigFightCase{"toad", "", "boss_toad"}),
+    ::testing::Values(BigFightCase{"toad", "", "boss_toad"},
+                      BigFightCase{"legoman", "obj_checkpoint_after_whitecat", "boss_legoman"},
+                      BigFightCase{"fatdog", "obj_checkpoint_after_legoman", "boss_fatdog"},
+                      BigFightCase{"megadog", "obj_checkpoint_after_legoman", "boss_megadog", true}),
     [](const ::testing::TestParamInfo<BigFightCase>& info) { return std::string(info.param.label); });
 
 }  // namespace
