@@ -49,20 +49,21 @@ void BigIslandRun::HoldButtons(const HeldButtons& buttons) {
 
 bool BigIslandRun::ClimbStep(int& jumps, int& wait) {
   SetHeld("Right", false, held_.right);
-  if (jumpHeld_) {
-    Release("Jump");
-    jumpHeld_ = false;
-  }
+  SetHeld("Jump", false, held_.jump);
   if (wait > 0) {
     --wait;
   } else if (Grounded() && !camera()->isGateScrolling()) {
     if (jumps == 3) return true;
-    Press("Jump");
-    jumpHeld_ = true;
+    SetHeld("Jump", true, held_.jump);
     ++jumps;
     wait = 20;
   }
   return false;
+}
+
+void BigIslandRun::HopEvery40Frames(int frame, bool onTheLedge) {
+  if (frame % 40 == 0 && !onTheLedge) SetHeld("Jump", true, held_.jump);
+  if (frame % 40 == 6) SetHeld("Jump", false, held_.jump);
 }
 
 void BigIslandRun::FightFrame(EnemyActionCommon& boss, int frame, bool onTheLedge) {
@@ -83,8 +84,7 @@ void BigIslandRun::FightFrame(EnemyActionCommon& boss, int frame, bool onTheLedg
   boss.currentLifeCount = std::min(boss.currentLifeCount, kShortLife);
   SetHeld("Right", false, held_.right);
   SetHeld("Fire", true, held_.fire);
-  if (frame % 40 == 0 && !onTheLedge) Press("Jump");
-  if (frame % 40 == 6) Release("Jump");
+  HopEvery40Frames(frame, onTheLedge);
 }
 
 int BigIslandRun::PlayToTheEnd(int maxFrames) {
@@ -97,7 +97,7 @@ int BigIslandRun::PlayToTheEnd(int maxFrames) {
     }
     if (!climbed && climbJumps < 0 && HeroAt().x >= kBigRunClimbX && HeroAt().x < kBigRunClimbX + 0.3f) {
       climbJumps = 0;
-      Release("Jump");
+      SetHeld("Jump", false, held_.jump);
     }
     if (!climbed && climbJumps >= 0) {
       climbed = ClimbStep(climbJumps, climbWait);
@@ -106,8 +106,7 @@ int BigIslandRun::PlayToTheEnd(int maxFrames) {
     }
     if (SpeakerShown()) {
       HoldButtons({});
-      if (frame % 2 == 0) Press("Jump");
-      else Release("Jump");
+      SetHeld("Jump", frame % 2 == 0, held_.jump);
       Frame();
       continue;
     }
@@ -119,13 +118,12 @@ int BigIslandRun::PlayToTheEnd(int maxFrames) {
       Frame();
       continue;
     }
-    if (pilot_ || held_.left || held_.jump || held_.down || held_.fire) {
+    if (pilot_ || held_.left || held_.down || held_.fire) {
       pilot_.reset();
       HoldButtons({});
     }
     SetHeld("Right", true, held_.right);
-    if (frame % 40 == 0 && !onTheLedge) Press("Jump");
-    if (frame % 40 == 6) Release("Jump");
+    HopEvery40Frames(frame, onTheLedge);
     Frame();
   }
   return -1;

@@ -45,13 +45,14 @@ class BigIslandRun : public LevelPlayer {
   // step, and through the gate up onto the ledge); true once the third has
   // landed. Called each frame before it runs.
   bool ClimbStep(int& jumps, int& wait);
+  // A short hop every 40 frames while walking, none on the ledge.
+  void HopEvery40Frames(int frame, bool onTheLedge);
   // A frame of a fight: the pilot's buttons when the boss has one (asked
   // for once its lines are passed), else Fire held with the boss's life
   // cut short (and no hops on the ledge).
   void FightFrame(EnemyActionCommon& boss, int frame, bool onTheLedge);
 
   HeldButtons held_;
-  bool jumpHeld_ = false;
   // The fight a pilot was asked for, and the pilot (null: none).
   eng::Ref<EnemyActionCommon> pilotedBoss_;
   std::unique_ptr<FightPilot> pilot_;
