@@ -85,7 +85,10 @@ TEST_F(BigIslandStandStillTest, AHeroWhoStepsBackToTheArenasWestEndShootsTheToad
 
 INSTANTIATE_TEST_SUITE_P(
     Fights, BigIslandStandStillTest,
-    ::testing::Values(BigFightCase{"toad", "", "boss_toad"}),
+    ::testing::Values(BigFightCase{"toad", "", "boss_toad"},
+                      BigFightCase{"cowduck", "obj_checkpoint_after_toad", "boss_cowduck"},
+                      BigFightCase{"oldduck", "obj_checkpoint_after_cowduck", "boss_oldduck"},
+                      BigFightCase{"whitecat", "obj_checkpoint_after_oldduck", "boss_whitecat"}),
     [](const ::testing::TestParamInfo<BigFightCase>& info) { return std::string(info.param.label); });
 
 }  // namespace
