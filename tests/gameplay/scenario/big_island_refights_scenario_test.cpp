@@ -1,25 +1,41 @@
 // big_island's refights of the cowduck, the old duck and the white cat, each
 // won by its scripted player: the hero restarts at the checkpoint before the
 // fight, walks in until the boss shows, passes its lines and then holds what
-// the boss's pilot asks for frame by frame. The boss falls from the life it
-// opened with (no life lowered here) and the hero lives.
+// the boss's pilot asks for frame by frame, on each screen shape the game
+// plays at. The boss falls from the life it opened with (no life lowered
+// here), the hero lives, and at least half of the boss's body stays in view
+// nearly all the fight; it opens with the hero clear of the boss. The last refight
+// bars its way out with a timber door, barrier_h, that the white cat's death
+// lifts (a show/hide list under the gate on).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "boss_level_fixture.h"
 #include "engine/core/world.h"
+#include "engine/platform/platform.h"
 #include "gameplay/enemies/enemy_action_common.h"
 #include "runs/big_island_refight_pilots.h"
 
 namespace {
 
+// Half the width of the hero's body box.
+constexpr float kBigRefightHeroHalfWidth = 0.105f;
+
 struct BigRefightCase {
   const char* label;
   const char* checkpoint;  // the one before the fight
   const char* boss;
+  const char* bodyPath;  // under the boss: the part its clips move
+  float bodyHalfWidth;
+  int screenWidth, screenHeight;
 };
 void PrintTo(const BigRefightCase& c, std::ostream* os) { *os << c.label; }
 
@@ -28,7 +44,21 @@ class BigRefightPilotTest : public scenario_test::BossLevelScenarioTest,
  protected:
   void SetUp() override {
     BossLevelScenarioTest::SetUp();
+    if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info(); info && info->value_param())
+      eng::Platform::SetScreen(GetParam().screenWidth, GetParam().screenHeight, 96);
     StartLevel("big_island");
+  }
+  void TearDown() override {
+    eng::Platform::ResetScreen();
+    BossLevelScenarioTest::TearDown();
+  }
+  // The share of the boss's body box inside the camera's view.
+  float BodyInView(const eng::GameObject& body, float halfWidth) const {
+    const float x = body.transform().position().x;
+    const float cam = camera->gameObject()->transform().position().x;
+    const float lo = std::max(x - halfWidth, cam - camera->halfWidth());
+    const float hi = std::min(x + halfWidth, cam + camera->halfWidth());
+    return std::max(0.0f, hi - lo) / (2 * halfWidth);
   }
   void RestartAt(const std::string& checkpoint) {
     Manager()->SetCheckpoint(checkpoint);
@@ -52,8 +82,10 @@ class BigRefightPilotTest : public scenario_test::BossLevelScenarioTest,
     state = held;
   }
   // Plays the fight with the pilot until the boss or the hero falls, or
-  // maxFrames pass; every button let go at the end.
-  void FlyTheFight(level_runs::FightPilot& pilot, const EnemyActionCommon& boss, int maxFrames) {
+  // maxFrames pass; every button let go at the end. Calls watch after each
+  // frame.
+  void FlyTheFight(level_runs::FightPilot& pilot, const EnemyActionCommon& boss, int maxFrames,
+                   const std::function<void()>& watch = {}) {
     level_runs::HeldButtons state;
     for (int frame = 0; frame < maxFrames && !boss.isDead && !level->isPlayerDead; ++frame) {
       const level_runs::FightView view{&boss, HeroAt().x, HeroAt().y, Grounded(), frame};
@@ -64,6 +96,7 @@ class BigRefightPilotTest : public scenario_test::BossLevelScenarioTest,
       SetHeld("Fire", next.fire, state.fire);
       SetHeld("Down", next.down, state.down);
       Frame();
+      if (watch) watch();
     }
     SetHeld("Left", false, state.left);
     SetHeld("Right", false, state.right);
@@ -73,6 +106,33 @@ class BigRefightPilotTest : public scenario_test::BossLevelScenarioTest,
   }
 };
 
+// Each refight at 16:9, 4:3 and 5:4.
+std::vector<BigRefightCase> BigRefightCases() {
+  const BigRefightCase bosses[] = {
+      {"cowduck", "obj_checkpoint_after_toad", "boss_cowduck", "obj_flip/body", 0.22f, 0, 0},
+      {"oldduck", "obj_checkpoint_after_cowduck", "boss_oldduck", "obj_flip/duck/body", 0.18f, 0, 0},
+      {"whitecat", "obj_checkpoint_after_oldduck", "boss_whitecat", "obj_flip/body/tank/hull", 0.23f, 0, 0},
+  };
+  struct Screen {
+    const char* name;
+    int width, height;
+  };
+  const Screen screens[] = {{"_16x9", 1280, 720}, {"_4x3", 1024, 768}, {"_5x4", 1280, 1024}};
+  static std::vector<std::string> labels;
+  std::vector<BigRefightCase> cases;
+  labels.reserve(std::size(bosses) * std::size(screens));
+  for (const BigRefightCase& boss : bosses)
+    for (const Screen& screen : screens) {
+      labels.push_back(std::string(boss.label) + screen.name);
+      BigRefightCase c = boss;
+      c.label = labels.back().c_str();
+      c.screenWidth = screen.width;
+      c.screenHeight = screen.height;
+      cases.push_back(c);
+    }
+  return cases;
+}
+
 TEST_P(BigRefightPilotTest, ThePilotWinsTheFightFromTheCheckpointBeforeIt) {
   const BigRefightCase& c = GetParam();
   ASSERT_NO_FATAL_FAILURE(RestartAt(c.checkpoint));
@@ -80,19 +140,53 @@ TEST_P(BigRefightPilotTest, ThePilotWinsTheFightFromTheCheckpointBeforeIt) {
   auto* enemy = eng::Find(c.boss)->GetComponent<EnemyActionCommon>();
   ASSERT_NE(enemy, nullptr);
   const int openingLife = enemy->currentLifeCount;
+  const eng::GameObject* body = enemy->gameObject()->transform().Find(c.bodyPath);
+  ASSERT_NE(body, nullptr) << c.bodyPath;
+  EXPECT_GT(std::fabs(body->transform().position().x - HeroAt().x), c.bodyHalfWidth + kBigRefightHeroHalfWidth)
+      << "the fight opens with the hero under the boss, at x " << HeroAt().x;
   std::unique_ptr<level_runs::FightPilot> pilot = level_runs::MakeBigIslandRefightPilot(c.boss);
   ASSERT_NE(pilot, nullptr);
-  FlyTheFight(*pilot, *enemy, 60 * 240);
+  int frames = 0, outOfView = 0;
+  FlyTheFight(*pilot, *enemy, 60 * 240, [&] {
+    ++frames;
+    if (!enemy->isDead && BodyInView(*body, c.bodyHalfWidth) < 0.5f) ++outOfView;
+  });
   EXPECT_TRUE(enemy->isDead) << "life left " << enemy->currentLifeCount << " of " << openingLife;
   EXPECT_FALSE(level->isPlayerDead) << "the boss had " << enemy->currentLifeCount << " of " << openingLife;
   EXPECT_GE(openingLife, 20) << "a refight at nearly its full life";
+  EXPECT_LE(outOfView, frames / 20) << "frames with less than half of the boss in view, of " << frames;
+}
+
+// The door stands across the white cat's way out, a wall the hero cannot
+// pass, while the cat fights; the cat's death shows the gate on, whose list
+// hides the door, and the hero walks on into the rest block behind it. A
+// restart at that block's checkpoint puts the hero past the door.
+TEST_F(BigRefightPilotTest, TheWhiteCatsDeathLiftsTheDoorAcrossItsWayOut) {
+  ASSERT_NO_FATAL_FAILURE(RestartAt("obj_checkpoint_after_oldduck"));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheFightWith("boss_whitecat"));
+  eng::GameObject* door = eng::Find("barrier_h");
+  ASSERT_NE(door, nullptr) << "the door bars the way out while the cat fights";
+  const float doorX = door->transform().position().x;
+  auto* cat = eng::Find("boss_whitecat")->GetComponent<EnemyActionCommon>();
+  ASSERT_NE(cat, nullptr);
+  std::unique_ptr<level_runs::FightPilot> pilot = level_runs::MakeBigIslandRefightPilot("boss_whitecat");
+  ASSERT_NE(pilot, nullptr);
+  FlyTheFight(*pilot, *cat, 60 * 240);
+  ASSERT_TRUE(cat->isDead);
+  EXPECT_LT(HeroAt().x, doorX) << "the door held the hero in the arena";
+  EXPECT_TRUE(FramesUntil([] { return eng::Find("barrier_h") == nullptr; }, 30)) << "the cat's death lifts the door";
+  ExpectThroughTheGateOn(doorX + 0.6f, doorX);
+
+  ASSERT_NO_FATAL_FAILURE(RestartAt("obj_checkpoint_after_whitecat"));
+  door = eng::Find("barrier_h");
+  if (door) {
+    EXPECT_LT(door->transform().position().x, HeroAt().x) << "a restart behind the door";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Refights, BigRefightPilotTest,
-    ::testing::Values(BigRefightCase{"cowduck", "obj_checkpoint_after_toad", "boss_cowduck"},
-                      BigRefightCase{"oldduck", "obj_checkpoint_after_cowduck", "boss_oldduck"},
-                      BigRefightCase{"whitecat", "obj_checkpoint_after_oldduck", "boss_whitecat"}),
+    ::testing::ValuesIn(BigRefightCases()),
     [](const ::testing::TestParamInfo<BigRefightCase>& info) { return std::string(info.param.label); });
 
 }  // namespace
