@@ -1,5 +1,6 @@
 #include "big_island_whitecat_pilot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,7 +14,7 @@ bool WhiteCatRefightPilot::ShotArriving(float x, float y) {
     const std::string& n = o->name();
     if (n != "bullet_enemy(Clone)" && n != "bullet_whitecat_shell(Clone)") continue;
     const eng::Vec3 p = o->transform().position();
-    if (std::fabs(p.x - x) < kShotNear && p.y < y + kShotOverHead) return true;
+    if (std::fabs(p.x - x) < kShotNear && p.y > y + kHeroFeet && p.y < y + kHeroHead) return true;
   }
   return false;
 }
@@ -22,22 +23,28 @@ HeldButtons WhiteCatRefightPilot::Step(const FightView& view) {
   HeldButtons held;
   held.fire = true;
   if (!view.boss) return held;
+  const eng::Transform& cat = view.boss->gameObject()->transform();
+  const eng::GameObject* hull = cat.Find(kHullPath);
   eng::GameObject* arena = eng::Find("arena_whitecat");
-  const float arenaLeft = arena ? arena->transform().position().x : view.heroX - kArenaWidth;
-  const float arenaRight = arenaLeft + kArenaWidth;
-  const float gap = view.boss->gameObject()->transform().position().x - view.heroX;
-  const bool catRight = gap > 0;
-  const bool roomBehind = catRight ? view.heroX - kStepBack > arenaLeft : view.heroX + kStepBack < arenaRight;
-  bool right = false, left = false;
-  if (std::fabs(gap) < kTooClose) {
-    (roomBehind != catRight ? right : left) = true;  // away, or on under the cat's ride when cornered
-  } else if (std::fabs(gap) > kShotReach || faceRight_ != catRight) {
-    (catRight ? right : left) = true;  // into reach, or one step to turn
+  if (!hull || !arena) return held;
+  // The cat's spots lie at the arena's two ends; the stand is on the inner
+  // side of the one it is on.
+  const float spot = cat.position().x;
+  const float middle = arena->transform().position().x + 1.16f;
+  const float side = spot > middle ? 1.0f : -1.0f;  // the cat's side of the hero
+  float target = spot - side * kStandOff;
+  const eng::Vec3 h = hull->transform().position();
+  if (h.y < kHullAloft) target = side > 0 ? std::min(target, h.x - kHullClear) : std::max(target, h.x + kHullClear);
+  const bool catRight = side > 0;
+  if (view.heroX < target - kThere) {
+    held.right = true;
+  } else if (view.heroX > target + kThere) {
+    held.left = true;
+  } else if (faceRight_ != catRight) {
+    (catRight ? held.right : held.left) = true;  // one step to turn
   }
-  if (right) faceRight_ = true;
-  if (left) faceRight_ = false;
-  held.right = right;
-  held.left = left;
+  if (held.right) faceRight_ = true;
+  if (held.left) faceRight_ = false;
   // A jump is one frame's press; the next frame lets go.
   held.jump = !jumpHeld_ && view.heroGrounded && ShotArriving(view.heroX, view.heroY);
   jumpHeld_ = held.jump;

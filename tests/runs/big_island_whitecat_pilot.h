@@ -1,31 +1,36 @@
 #pragma once
-// WhiteCatRefightPilot: big_island's white cat fought frame by frame: face
-// the cat and fire from within the shots' reach, jump a shot about to
-// arrive, and step back when the tank comes close (through under the cat's
-// ride instead when cornered).
+// WhiteCatRefightPilot: big_island's white cat fought from a stand near the
+// cat's spot, facing it and firing. There the cat's gun volleys, which fall
+// as they fly, still pass over the hero's head; when the tank walks out the
+// hero steps back to stay clear of its hull, and a shot about to hit the
+// hero where it stands is jumped. When the cat rides the cable to its other
+// spot the hero walks under it to the stand by that spot.
 #include "fight_pilot.h"
 
 namespace level_runs {
 
 class WhiteCatRefightPilot : public FightPilot {
  public:
-  // How far the hero's shots reach.
-  static constexpr float kShotReach = 1.6f;
-  // Closer than this to the cat the hero steps back, kStepBack at least
-  // when there is room for it.
-  static constexpr float kTooClose = 0.55f;
-  static constexpr float kStepBack = 0.3f;
-  // The arena's floor the hero may use, from the arena's x.
-  static constexpr float kArenaWidth = 2.3f;
-  // A shot this near the hero and no higher than its head over its centre
-  // is jumped.
-  static constexpr float kShotNear = 0.45f;
-  static constexpr float kShotOverHead = 0.4f;
+  // Under the boss: the tank's hull, which walks out and rides with the cat.
+  static constexpr const char* kHullPath = "obj_flip/body/tank/hull";
+  // The stand: this far from the cat's spot, toward the arena's middle.
+  static constexpr float kStandOff = 0.62f;
+  // The hull is kept this far from the hero's centre while it is on the
+  // deck (below kHullAloft); higher, it rides the cable over the hero.
+  static constexpr float kHullClear = 0.5f;
+  static constexpr float kHullAloft = 0.5f;
+  // How near the hero counts as there.
+  static constexpr float kThere = 0.04f;
+  // A shot this near the hero, at a height between the hero's feet and its
+  // head, is jumped.
+  static constexpr float kShotNear = 0.4f;
+  static constexpr float kHeroFeet = -0.2f;  // from the hero's centre
+  static constexpr float kHeroHead = 0.2f;
 
   HeldButtons Step(const FightView& view) override;
 
  private:
-  // Whether a cat's shot is about to hit a hero at (x, y).
+  // Whether a cat's shot is about to hit a hero standing at (x, y).
   static bool ShotArriving(float x, float y);
   bool faceRight_ = true;  // the hero walked in facing right
   bool jumpHeld_ = false;
