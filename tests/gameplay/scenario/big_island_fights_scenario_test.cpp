@@ -1,16 +1,20 @@
-// The toad's refight asks the hero to move: from the level's beginning the
-// hero walks into its arena, passes its lines and then stands where the
-// fight opened holding Fire. The toad, at its full life, outlasts such a
-// hero (its body and tongue hit harder here than in the caves): the hero
-// dies first. A hero who steps back to the arena's west end, out of the
-// reach of its jumps and tongue, shoots it down at its full life.
+// big_island's refights ask the hero to move. For each of the toad, the
+// cowduck, the old duck and the white cat, on each screen shape, the hero
+// walks into its arena, passes its lines and then stands where the fight
+// opened holding Fire: the boss, at its full life, outlasts such a hero (the
+// toad's body and tongue hit harder here than in the caves). A hero who
+// steps back to the toad arena's west end, out of the reach of its jumps and
+// tongue, shoots it down at its full life.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "boss_level_fixture.h"
 #include "engine/core/world.h"
+#include "engine/platform/platform.h"
 #include "gameplay/enemies/enemy_action_common.h"
 
 namespace {
@@ -19,6 +23,7 @@ struct BigFightCase {
   const char* label;
   const char* startCheckpoint;  // "" the level's beginning
   const char* boss;
+  int screenWidth = 1280, screenHeight = 720;
 };
 void PrintTo(const BigFightCase& c, std::ostream* os) { *os << c.label; }
 
@@ -27,7 +32,13 @@ class BigIslandStandStillTest : public scenario_test::BossLevelScenarioTest,
  protected:
   void SetUp() override {
     BossLevelScenarioTest::SetUp();
+    if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info(); info && info->value_param())
+      eng::Platform::SetScreen(GetParam().screenWidth, GetParam().screenHeight, 96);
     StartLevel("big_island");
+  }
+  void TearDown() override {
+    eng::Platform::ResetScreen();
+    BossLevelScenarioTest::TearDown();
   }
   void RestartAt(const std::string& checkpoint) {
     Manager()->SetCheckpoint(checkpoint);
@@ -83,12 +94,37 @@ TEST_F(BigIslandStandStillTest, AHeroWhoStepsBackToTheArenasWestEndShootsTheToad
   EXPECT_FALSE(level->isPlayerDead);
 }
 
+// Each refight at 16:9, 4:3 and 5:4: the narrower view moves where the
+// hero stands when its fight opens.
+std::vector<BigFightCase> BigFightCases() {
+  const BigFightCase bosses[] = {
+      {"toad", "", "boss_toad"},
+      {"cowduck", "obj_checkpoint_after_toad", "boss_cowduck"},
+      {"oldduck", "obj_checkpoint_after_cowduck", "boss_oldduck"},
+      {"whitecat", "obj_checkpoint_after_oldduck", "boss_whitecat"},
+  };
+  struct Screen {
+    const char* name;
+    int width, height;
+  };
+  const Screen screens[] = {{"", 1280, 720}, {"_4x3", 1024, 768}, {"_5x4", 1280, 1024}};
+  static std::vector<std::string> labels;
+  labels.reserve(std::size(bosses) * std::size(screens));
+  std::vector<BigFightCase> cases;
+  for (const BigFightCase& boss : bosses)
+    for (const Screen& screen : screens) {
+      labels.push_back(std::string(boss.label) + screen.name);
+      BigFightCase c = boss;
+      c.label = labels.back().c_str();
+      c.screenWidth = screen.width;
+      c.screenHeight = screen.height;
+      cases.push_back(c);
+    }
+  return cases;
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Fights, BigIslandStandStillTest,
-    ::testing::Values(BigFightCase{"toad", "", "boss_toad"},
-                      BigFightCase{"cowduck", "obj_checkpoint_after_toad", "boss_cowduck"},
-                      BigFightCase{"oldduck", "obj_checkpoint_after_cowduck", "boss_oldduck"},
-                      BigFightCase{"whitecat", "obj_checkpoint_after_oldduck", "boss_whitecat"}),
+    Fights, BigIslandStandStillTest, ::testing::ValuesIn(BigFightCases()),
     [](const ::testing::TestParamInfo<BigFightCase>& info) { return std::string(info.param.label); });
 
 }  // namespace
