@@ -19,26 +19,26 @@ bool WhiteCatRefightPilot::ShotArriving(float x, float y) {
   return false;
 }
 
+float WhiteCatRefightPilot::Stand(float spotX, bool catRight, const eng::Vec3& hull) {
+  const float stand = catRight ? spotX - kStandOff : spotX + kStandOff;
+  if (hull.y >= kHullAloft) return stand;
+  return catRight ? std::min(stand, hull.x - kHullClear) : std::max(stand, hull.x + kHullClear);
+}
+
 HeldButtons WhiteCatRefightPilot::Step(const FightView& view) {
   HeldButtons held;
   held.fire = true;
   if (!view.boss) return held;
   const eng::Transform& cat = view.boss->gameObject()->transform();
   const eng::GameObject* hull = cat.Find(kHullPath);
-  eng::GameObject* arena = eng::Find("arena_whitecat");
+  const eng::GameObject* arena = eng::Find("arena_whitecat");
   if (!hull || !arena) return held;
-  // The cat's spots lie at the arena's two ends; the stand is on the inner
-  // side of the one it is on.
-  const float spot = cat.position().x;
-  const float middle = arena->transform().position().x + 1.16f;
-  const float side = spot > middle ? 1.0f : -1.0f;  // the cat's side of the hero
-  float target = spot - side * kStandOff;
-  const eng::Vec3 h = hull->transform().position();
-  if (h.y < kHullAloft) target = side > 0 ? std::min(target, h.x - kHullClear) : std::max(target, h.x + kHullClear);
-  const bool catRight = side > 0;
-  if (view.heroX < target - kThere) {
+  const float spotX = cat.position().x;
+  const bool catRight = spotX > arena->transform().position().x + kSpotsMiddle;
+  const float stand = Stand(spotX, catRight, hull->transform().position());
+  if (view.heroX < stand - kThere) {
     held.right = true;
-  } else if (view.heroX > target + kThere) {
+  } else if (view.heroX > stand + kThere) {
     held.left = true;
   } else if (faceRight_ != catRight) {
     (catRight ? held.right : held.left) = true;  // one step to turn

@@ -5,6 +5,7 @@
 // hero steps back to stay clear of its hull, and a shot about to hit the
 // hero where it stands is jumped. When the cat rides the cable to its other
 // spot the hero walks under it to the stand by that spot.
+#include "engine/core/math.h"
 #include "fight_pilot.h"
 
 namespace level_runs {
@@ -21,6 +22,9 @@ class WhiteCatRefightPilot : public FightPilot {
   static constexpr float kHullAloft = 0.5f;
   // How near the hero counts as there.
   static constexpr float kThere = 0.04f;
+  // The middle between the cat's spots (local x 4 and 228), from the
+  // arena's x.
+  static constexpr float kSpotsMiddle = 1.16f;
   // A shot this near the hero, at a height between the hero's feet and its
   // head, is jumped.
   static constexpr float kShotNear = 0.4f;
@@ -32,6 +36,10 @@ class WhiteCatRefightPilot : public FightPilot {
  private:
   // Whether a cat's shot is about to hit a hero standing at (x, y).
   static bool ShotArriving(float x, float y);
+  // Where the hero should stand: by the cat's spot (on the inner side, at
+  // catRight when the cat is on the right one), and clear of the hull
+  // while it is on the deck.
+  static float Stand(float spotX, bool catRight, const eng::Vec3& hull);
   bool faceRight_ = true;  // the hero walked in facing right
   bool jumpHeld_ = false;
 };
