@@ -7,7 +7,6 @@
 // tongue, shoots it down at its full life.
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "gameplay/enemies/enemy_action_common.h"
+#include "screen_shapes.h"
 
 namespace {
 
@@ -94,37 +94,14 @@ TEST_F(BigIslandStandStillTest, AHeroWhoStepsBackToTheArenasWestEndShootsTheToad
   EXPECT_FALSE(level->isPlayerDead);
 }
 
-// Each refight at 16:9, 4:3 and 5:4: the narrower view moves where the
-// hero stands when its fight opens.
-std::vector<BigFightCase> BigFightCases() {
-  const BigFightCase bosses[] = {
-      {"toad", "", "boss_toad"},
-      {"cowduck", "obj_checkpoint_after_toad", "boss_cowduck"},
-      {"oldduck", "obj_checkpoint_after_cowduck", "boss_oldduck"},
-      {"whitecat", "obj_checkpoint_after_oldduck", "boss_whitecat"},
-  };
-  struct Screen {
-    const char* name;
-    int width, height;
-  };
-  const Screen screens[] = {{"", 1280, 720}, {"_4x3", 1024, 768}, {"_5x4", 1280, 1024}};
-  static std::vector<std::string> labels;
-  labels.reserve(std::size(bosses) * std::size(screens));
-  std::vector<BigFightCase> cases;
-  for (const BigFightCase& boss : bosses)
-    for (const Screen& screen : screens) {
-      labels.push_back(std::string(boss.label) + screen.name);
-      BigFightCase c = boss;
-      c.label = labels.back().c_str();
-      c.screenWidth = screen.width;
-      c.screenHeight = screen.height;
-      cases.push_back(c);
-    }
-  return cases;
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Fights, BigIslandStandStillTest, ::testing::ValuesIn(BigFightCases()),
+    Fights, BigIslandStandStillTest,
+    ::testing::ValuesIn(scenario_test::OnEachScreenShape(std::vector<BigFightCase>{
+        {"toad", "", "boss_toad"},
+        {"cowduck", "obj_checkpoint_after_toad", "boss_cowduck"},
+        {"oldduck", "obj_checkpoint_after_cowduck", "boss_oldduck"},
+        {"whitecat", "obj_checkpoint_after_oldduck", "boss_whitecat"},
+    })),
     [](const ::testing::TestParamInfo<BigFightCase>& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -2,17 +2,16 @@
 // won by its scripted player: the hero restarts at the checkpoint before the
 // fight, walks in until the boss shows, passes its lines and then holds what
 // the boss's pilot asks for frame by frame, on each screen shape the game
-// plays at. The boss falls from the life it opened with (no life lowered
-// here), the hero lives, and at least half of the boss's body stays in view
-// nearly all the fight; it opens with the hero clear of the boss. The last refight
-// bars its way out with a timber door, barrier_h, that the white cat's death
-// lifts (a show/hide list under the gate on).
+// plays at. The fight opens with the hero clear of the boss; the boss falls
+// from the life it opened with (no life lowered here), the hero lives, and
+// at least half of the boss's body stays in view nearly all the fight. The
+// last refight bars its way out with a timber door, barrier_h, that the
+// white cat's death lifts (a show/hide list under the gate on).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -23,6 +22,7 @@
 #include "engine/platform/platform.h"
 #include "gameplay/enemies/enemy_action_common.h"
 #include "runs/big_island_refight_pilots.h"
+#include "screen_shapes.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ struct BigRefightCase {
   const char* boss;
   const char* bodyPath;  // under the boss: the part its clips move
   float bodyHalfWidth;
-  int screenWidth, screenHeight;
+  int screenWidth = 1280, screenHeight = 720;
 };
 void PrintTo(const BigRefightCase& c, std::ostream* os) { *os << c.label; }
 
@@ -106,33 +106,6 @@ class BigRefightPilotTest : public scenario_test::BossLevelScenarioTest,
   }
 };
 
-// Each refight at 16:9, 4:3 and 5:4.
-std::vector<BigRefightCase> BigRefightCases() {
-  const BigRefightCase bosses[] = {
-      {"cowduck", "obj_checkpoint_after_toad", "boss_cowduck", "obj_flip/body", 0.22f, 0, 0},
-      {"oldduck", "obj_checkpoint_after_cowduck", "boss_oldduck", "obj_flip/duck/body", 0.18f, 0, 0},
-      {"whitecat", "obj_checkpoint_after_oldduck", "boss_whitecat", "obj_flip/body/tank/hull", 0.23f, 0, 0},
-  };
-  struct Screen {
-    const char* name;
-    int width, height;
-  };
-  const Screen screens[] = {{"_16x9", 1280, 720}, {"_4x3", 1024, 768}, {"_5x4", 1280, 1024}};
-  static std::vector<std::string> labels;
-  std::vector<BigRefightCase> cases;
-  labels.reserve(std::size(bosses) * std::size(screens));
-  for (const BigRefightCase& boss : bosses)
-    for (const Screen& screen : screens) {
-      labels.push_back(std::string(boss.label) + screen.name);
-      BigRefightCase c = boss;
-      c.label = labels.back().c_str();
-      c.screenWidth = screen.width;
-      c.screenHeight = screen.height;
-      cases.push_back(c);
-    }
-  return cases;
-}
-
 TEST_P(BigRefightPilotTest, ThePilotWinsTheFightFromTheCheckpointBeforeIt) {
   const BigRefightCase& c = GetParam();
   ASSERT_NO_FATAL_FAILURE(RestartAt(c.checkpoint));
@@ -186,7 +159,11 @@ TEST_F(BigRefightPilotTest, TheWhiteCatsDeathLiftsTheDoorAcrossItsWayOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refights, BigRefightPilotTest,
-    ::testing::ValuesIn(BigRefightCases()),
+    ::testing::ValuesIn(scenario_test::OnEachScreenShape(std::vector<BigRefightCase>{
+        {"cowduck", "obj_checkpoint_after_toad", "boss_cowduck", "obj_flip/body", 0.22f},
+        {"oldduck", "obj_checkpoint_after_cowduck", "boss_oldduck", "obj_flip/duck/body", 0.18f},
+        {"whitecat", "obj_checkpoint_after_oldduck", "boss_whitecat", "obj_flip/body/tank/hull", 0.23f},
+    })),
     [](const ::testing::TestParamInfo<BigRefightCase>& info) { return std::string(info.param.label); });
 
 }  // namespace
