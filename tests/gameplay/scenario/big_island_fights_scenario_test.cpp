@@ -1,24 +1,25 @@
-// The toad's refight asks the hero to move: from the level's beginning the
-// hero walks into its arena, passes its lines and then stands where the
-// fight opened holding Fire. The toad, at its full life, outlasts such a
-// hero (its body and tongue hit harder here than in the caves): the hero
-// dies first. A hero who steps back to the arena's west end, out of the
-// reach of its jumps and tongue, shoots it down at its full life.
-// Legoman, the fat dog and the Megadog ask the same, each from the
-// checkpoint before it (the Megadog after the fat dog's fight, won with its
-// scripted moves, and the cell scene): Legoman's charge runs down a hero
-// who stays in its reach, the fat dog's barks along the floor wear down one
-// who never hops, and the Megadog's spikes and low shots one who never
-// steps aside, while its upper height keeps it above the standing hero's
-// shots.
+// big_island's fights ask the hero to move. For each boss, on each screen
+// shape, the hero walks into its arena (from the checkpoint before it),
+// passes its lines and then stands where the fight opened holding Fire: the
+// boss, at its full life, outlasts such a hero. The toad's body and tongue
+// hit harder here than in the caves; Legoman's charge runs down a hero who
+// stays in its reach, the fat dog's barks along the floor wear down one who
+// never hops, and the Megadog (met after the fat dog's fight, won with its
+// scripted moves, and the cell scene) drops spikes and fires low shots at
+// one who never steps aside, while its upper height keeps it above the
+// standing hero's shots. A hero who steps back to the toad arena's west end,
+// out of the reach of its jumps and tongue, shoots it down at its full life.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "big_island_fight_fixture.h"
 #include "engine/core/world.h"
+#include "engine/platform/platform.h"
 #include "gameplay/enemies/enemy_action_common.h"
+#include "screen_shapes.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ struct BigFightCase {
   const char* startCheckpoint;  // "" the level's beginning
   const char* boss;
   bool throughTheFatDog = false;  // the Megadog: the fat dog won with its pilot, then the cell scene
+  int screenWidth = 1280, screenHeight = 720;
 };
 void PrintTo(const BigFightCase& c, std::ostream* os) { *os << c.label; }
 
@@ -35,7 +37,13 @@ class BigIslandStandStillTest : public scenario_test::BigIslandFightTest,
  protected:
   void SetUp() override {
     BigIslandFightTest::SetUp();
+    if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info(); info && info->value_param())
+      eng::Platform::SetScreen(GetParam().screenWidth, GetParam().screenHeight, 96);
     StartLevel("big_island");
+  }
+  void TearDown() override {
+    eng::Platform::ResetScreen();
+    BigIslandFightTest::TearDown();
   }
   void RestartAt(const std::string& checkpoint) {
     Manager()->SetCheckpoint(checkpoint);
@@ -81,10 +89,15 @@ TEST_F(BigIslandStandStillTest, AHeroWhoStepsBackToTheArenasWestEndShootsTheToad
 
 INSTANTIATE_TEST_SUITE_P(
     Fights, BigIslandStandStillTest,
-    ::testing::Values(BigFightCase{"toad", "", "boss_toad"},
-                      BigFightCase{"legoman", "obj_checkpoint_after_whitecat", "boss_legoman"},
-                      BigFightCase{"fatdog", "obj_checkpoint_after_legoman", "boss_fatdog"},
-                      BigFightCase{"megadog", "obj_checkpoint_after_legoman", "boss_megadog", true}),
+    ::testing::ValuesIn(scenario_test::OnEachScreenShape(std::vector<BigFightCase>{
+        {"toad", "", "boss_toad"},
+        {"cowduck", "obj_checkpoint_after_toad", "boss_cowduck"},
+        {"oldduck", "obj_checkpoint_after_cowduck", "boss_oldduck"},
+        {"whitecat", "obj_checkpoint_after_oldduck", "boss_whitecat"},
+        {"legoman", "obj_checkpoint_after_whitecat", "boss_legoman"},
+        {"fatdog", "obj_checkpoint_after_legoman", "boss_fatdog"},
+        {"megadog", "obj_checkpoint_after_legoman", "boss_megadog", true},
+    })),
     [](const ::testing::TestParamInfo<BigFightCase>& info) { return std::string(info.param.label); });
 
 }  // namespace
