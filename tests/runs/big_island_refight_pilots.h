@@ -1,6 +1,6 @@
 #pragma once
-// The scripted player's moves in big_island's refights of the cowduck, the
-// old duck and the white cat.
+// The scripted player's moves in big_island's refights of the toad, the
+// cowduck, the old duck and the white cat.
 #include "fight_pilot.h"
 
 namespace level_runs {

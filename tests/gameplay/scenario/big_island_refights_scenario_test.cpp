@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "boss_level_fixture.h"
+#include "big_island_fight_fixture.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "gameplay/enemies/enemy_action_common.h"
@@ -39,18 +39,18 @@ struct BigRefightCase {
 };
 void PrintTo(const BigRefightCase& c, std::ostream* os) { *os << c.label; }
 
-class BigRefightPilotTest : public scenario_test::BossLevelScenarioTest,
+class BigRefightPilotTest : public scenario_test::BigIslandFightTest,
                             public ::testing::WithParamInterface<BigRefightCase> {
  protected:
   void SetUp() override {
-    BossLevelScenarioTest::SetUp();
+    BigIslandFightTest::SetUp();
     if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info(); info && info->value_param())
       eng::Platform::SetScreen(GetParam().screenWidth, GetParam().screenHeight, 96);
     StartLevel("big_island");
   }
   void TearDown() override {
     eng::Platform::ResetScreen();
-    BossLevelScenarioTest::TearDown();
+    BigIslandFightTest::TearDown();
   }
   // The share of the boss's body box inside the camera's view.
   float BodyInView(const eng::GameObject& body, float halfWidth) const {
@@ -66,15 +66,6 @@ class BigRefightPilotTest : public scenario_test::BossLevelScenarioTest,
     ASSERT_TRUE(FinishSwitch());
     ASSERT_TRUE(level && camera);
     for (int i = 0; i < 30; ++i) Frame();
-  }
-  // Holds Right until the boss of that name shows, then passes its lines.
-  void WalkIntoTheFightWith(const char* boss) {
-    Press("Right");
-    ASSERT_TRUE(FramesUntil([&] { return eng::Find(boss) != nullptr; }, 1800)) << HeroAt().x;
-    Release("Right");
-    Frame();
-    for (int i = 0; i < 20 && SpeakerShown(); ++i) Hold("Jump", 1);
-    ASSERT_FALSE(SpeakerShown());
   }
   void SetHeld(const char* button, bool held, bool& state) {
     if (held == state) return;
