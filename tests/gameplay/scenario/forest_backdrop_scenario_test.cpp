@@ -1,8 +1,9 @@
 // The forest's distant trees at the screen shapes the game plays at, from
 // the level's left end and from each checkpoint, walking both ways and
-// through a gate: the band drawn on top (the last shown backdrop box in the
+// through gates: the band drawn on top (the last shown backdrop box in the
 // scene's order) always spans the whole view, so no band's end shows as a
-// hard vertical edge in the trees.
+// hard vertical edge in the trees, and the band a gate hands over to shows
+// its trees where the band it leaves showed them, so they do not jump.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,32 +37,62 @@ class ForestBackdropTest : public scenario_test::BossLevelScenarioTest,
     BossLevelScenarioTest::TearDown();
   }
 
-  // The band on top and where its pictures leave the view uncovered, or "".
-  std::string TopBandGap() const {
+  // The band on top: its name, the world x its pictures span and the left
+  // edge of its pictures within one picture's width (where its trees stand).
+  struct Band {
+    std::string name;
+    float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
+    float phase = 0;
+  };
+  static bool TopBand(Band& band) {
     const ParalaxBox* top = nullptr;
     for (const ParalaxBox* box : eng::FindObjectsOfType<ParalaxBox>()) top = box;
-    if (!top) return "no band shown";
-    float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
+    if (!top) return false;
+    band = Band{top->gameObject()->name()};
+    float width = 0;
     for (const auto& child : top->gameObject()->children()) {
       const auto* picture = child->GetComponent<eng::SpriteRenderer>();
       if (!picture || !picture->sprite) continue;
-      const float w = picture->sprite->worldSize().x * std::fabs(child->transform().lossyScale().x);
-      const float x = child->transform().position().x - w * picture->sprite->pivot().x;
-      lo = std::min(lo, x);
-      hi = std::max(hi, x + w);
+      width = picture->sprite->worldSize().x * std::fabs(child->transform().lossyScale().x);
+      const float x = child->transform().position().x - width * picture->sprite->pivot().x;
+      band.lo = std::min(band.lo, x);
+      band.hi = std::max(band.hi, x + width);
     }
+    band.phase = width > 0 ? band.lo - width * std::floor(band.lo / width) : 0;
+    return true;
+  }
+  // Where the band on top leaves the view uncovered, or "".
+  std::string TopBandGap(const Band& band) const {
     const float cam = camera->gameObject()->transform().position().x;
     const float left = cam - camera->halfWidth(), right = cam + camera->halfWidth();
-    if (lo <= left + kSlack && hi >= right - kSlack) return "";
-    return top->gameObject()->name() + " spans " + std::to_string(lo) + ".." + std::to_string(hi) + ", the view " +
+    if (band.lo <= left + kSlack && band.hi >= right - kSlack) return "";
+    return band.name + " spans " + std::to_string(band.lo) + ".." + std::to_string(band.hi) + ", the view " +
            std::to_string(left) + ".." + std::to_string(right);
   }
-  // Holds the button for that many frames, collecting the gaps seen.
+  // Holds the button for that many frames, collecting the gaps seen and the
+  // jumps of the trees from before a gate's scroll to after it.
   void WalkWatching(const char* button, int frames) {
     Press(button);
+    Band before;
+    bool scrolled = false;
     for (int i = 0; i < frames; ++i) {
       Frame();
-      if (std::string gap = TopBandGap(); !gap.empty()) gaps.insert(gap + " at hero x " + std::to_string(HeroAt().x));
+      Band band;
+      if (!TopBand(band)) {
+        gaps.insert("no band shown");
+        continue;
+      }
+      const std::string at = " at hero x " + std::to_string(HeroAt().x);
+      if (std::string gap = TopBandGap(band); !gap.empty()) gaps.insert(gap + at);
+      if (camera->isGateScrolling()) {
+        scrolled = true;
+        continue;
+      }
+      if (scrolled && std::fabs(band.phase - before.phase) > kSlack)
+        gaps.insert("the trees jump from " + before.name + " to " + band.name + " by " +
+                    std::to_string(band.phase - before.phase) + at);
+      scrolled = false;
+      before = band;
     }
     Release(button);
     Frame();
@@ -76,10 +107,11 @@ TEST_P(ForestBackdropTest, TheBandOnTopSpansTheViewFromEachCheckpointBothWays) {
     const char* checkpoint;
     int leftFrames, rightFrames;
   } starts[] = {
-      {"obj_checkpoint_begin", 60, 60},  // against the level's left end
+      {"obj_checkpoint_begin", 60, 60},    // against the level's left end
       {"obj_checkpoint_g2", 60, 60},
-      {"obj_checkpoint_a", 10, 360},  // on through gate A|A2
-      {"obj_checkpoint_a_gate", 60, 120},  // on into the arena
+      {"obj_checkpoint_a", 100, 0},        // back through gate G2|A
+      {"obj_checkpoint_a", 10, 360},       // on through gate A|A2
+      {"obj_checkpoint_a_gate", 60, 200},  // on into the arena
   };
   for (const Start& s : starts) {
     SCOPED_TRACE(s.checkpoint);
