@@ -26,8 +26,8 @@
 // lives lifeTime and gets one impulse (s * forceX, forceY), the others move
 // by (s * forceX, forceY) per step. A timed bomb gets the impulse whatever
 // its entry says and lives until its countdown blasts it (lifeTime unused).
-// After the volley, the level plays
-// soundShotId when the gun is inside the camera's view zone.
+// After the volley, the level plays soundShotId when the gun is inside the
+// camera's view zone.
 //
 // Contracts: an empty bulletList (with randomOne too) logs one warning
 // naming the gun and the volley is skipped; so is one without SampleBullet,
