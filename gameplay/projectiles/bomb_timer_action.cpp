@@ -59,6 +59,8 @@ void BombTimerAction::LandingStep() {
 
 void BombTimerAction::Land() {
   isGround = true;
+  // A thrown bomb stays where it lands instead of sliding on.
+  ownRB->setVelocity({0, ownRB->velocity().y});
   if (objSmallDamage) objSmallDamage->SetActive(false);
   IgnoreColBoxPlayer(false);
   PlaySound();

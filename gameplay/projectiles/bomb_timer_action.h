@@ -12,7 +12,8 @@
 //     instead (so the blast comes after sprList's count * changeSprTime
 //     steps; without digits, after the first tick);
 //   2 until landed: each step with |vertical velocity| <= 0.01 counts (the
-//     count is never reset); the third lands it: objSmallDamage hidden, the
+//     count is never reset); the third lands it: its sideways speed gone
+//     (a thrown bomb stays where it lands), objSmallDamage hidden, the
 //     hero's forms collide with it again, sound 0 of its SoundPlay.
 // Blast(): counting stops; a boomEffect under "50_plane" at the bomb; every
 // collider in the box (x +- 0.16, y +- 0.16) is tested for the tag

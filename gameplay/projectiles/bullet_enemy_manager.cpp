@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody2d.h"
 #include "gameplay/camera/camera_controller2.h"
+#include "gameplay/projectiles/bomb_timer_action.h"
 #include "gameplay/projectiles/bullet_action.h"
 #include "services/common/object_names.h"
 #include "services/common/scene_lookup.h"
@@ -77,6 +78,11 @@ void BulletEnemyManager::Fire(const bulletParams& entry, float s) {
   const eng::Vec3 c = objCharacter->transform().position();
   bullet->transform().setPosition({c.x + s * entry.offsetX, c.y + entry.offsetY, 0});
   auto* action = bullet->GetComponent<BulletAction>();
+  if (!action && bullet->GetComponent<BombTimerAction>()) {
+    // A timed bomb ends by its own countdown and is thrown, never carried.
+    LaunchKinematic(*bullet, entry, s);
+    return;
+  }
   if (!action) {
     warned_("action", "BulletEnemyManager: the bullet of \"" + gameObject()->name() + "\" has no BulletAction");
     return;

@@ -9,7 +9,9 @@
 //   fields:
 //     "bulletList"  volley entries (see bullet_params.h);
 //     "SampleBullet" {"template": ...}, a projectile with a BulletAction (and
-//                   a Rigidbody2D when an entry is kinematic);
+//                   a Rigidbody2D when an entry is kinematic), or a timed
+//                   bomb (a BombTimerAction and a Rigidbody2D, no
+//                   BulletAction);
 //     "objCharacter" the muzzle reference; unset: the gun's parent;
 //     "extraObjDirection" optional: its local x scale gives the facing;
 //     "objScaleX"   optional: each projectile's x scale takes the sign of its
@@ -22,8 +24,10 @@
 // Random::Range(0, count)) makes a SampleBullet under "50_plane" at
 // (character.x + s * offsetX, character.y + offsetY, 0); a kinematic entry
 // lives lifeTime and gets one impulse (s * forceX, forceY), the others move
-// by (s * forceX, forceY) per step. After the volley, the level plays
-// soundShotId when the gun is inside the camera's view zone.
+// by (s * forceX, forceY) per step. A timed bomb gets the impulse whatever
+// its entry says and lives until its countdown blasts it (lifeTime unused).
+// After the volley, the level plays soundShotId when the gun is inside the
+// camera's view zone.
 //
 // Contracts: an empty bulletList (with randomOne too) logs one warning
 // naming the gun and the volley is skipped; so is one without SampleBullet,

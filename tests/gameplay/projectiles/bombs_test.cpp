@@ -104,6 +104,19 @@ TEST_F(BombTest, LandsOnItsThirdRestStepEvenWhenTheRestsAreApart) {
   EXPECT_FALSE(bomb->objSmallDamage->activeSelf());
 }
 
+TEST_F(BombTest, AThrownBombStopsWhereItLands) {
+  BombTimerAction* bomb = Bomb({0, 5});
+  body->setVelocity({1.5f, 0});
+  Steps(2);
+  EXPECT_FLOAT_EQ(body->velocity().x, 1.5f) << "still sliding before it has landed";
+  Steps(1);
+  ASSERT_TRUE(bomb->isGround);
+  EXPECT_EQ(body->velocity(), (eng::Vec2{0, 0}));
+  const float x = bomb->transform().position().x;
+  Steps(5);
+  EXPECT_FLOAT_EQ(bomb->transform().position().x, x);
+}
+
 TEST_F(BombTest, OwnerIsToldWhetherTheBlastCaughtSomeoneElsesEnemyCollider) {
   struct Case {
     const char* what;

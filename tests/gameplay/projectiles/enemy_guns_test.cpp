@@ -1,8 +1,10 @@
 // Enemy guns: a volley's placement and flight for each facing, the one
-// random entry, physics-driven shots, guns fired by number, and the scene
-// limits that are warned about and skipped.
+// random entry, physics-driven shots, thrown timed bombs, guns fired by
+// number, and the scene limits that are warned about and skipped.
 #include "engine/core/random.h"
+#include "engine/core/scene_loader.h"
 #include "engine/physics/rigidbody2d.h"
+#include "gameplay/projectiles/bomb_timer_action.h"
 #include "gameplay/projectiles/bullet_enemy_manager.h"
 #include "gameplay/projectiles/multi_bullet_manager.h"
 #include "projectile_fixture.h"
@@ -114,6 +116,38 @@ TEST_F(EnemyGunTest, PhysicsDrivenEntryGetsOneImpulseAndIsNotMovedByCode) {
   EXPECT_EQ(body->velocity(), (eng::Vec2{-2, 1})) << "impulse / mass 1, x mirrored";
   Steps(5);
   EXPECT_NEAR(shot->transform().position().x, 5 - 0.2f, 0.01f) << "only physics moves it";
+}
+
+// A timed bomb has no BulletAction: the gun throws it with the entry's
+// impulse whichever way the entry is marked, and the bomb's own countdown,
+// not the entry's life, decides when it goes.
+TEST_F(EnemyGunTest, TimedBombIsThrownByImpulseAndLivesUntilItsCountdownEnds) {
+  eng::SceneLoader::RegisterTemplateText("gun_test_bomb", R"({"object": {"name": "gun_test_bomb",
+    "components": [
+      {"type": "Rigidbody2D", "gravityScale": 0},
+      {"type": "BoxCollider2D", "size": [0.1, 0.1]},
+      {"type": "SoundPlay", "soundId": ["explosion"]},
+      {"type": "BombTimerAction", "timeTick": 0.5, "sprList": ["digit_0", "digit_1"]}]}})");
+  gun->SampleBullet = eng::GetTemplate("gun_test_bomb");
+  for (bool kinematic : {true, false}) {
+    SCOPED_TRACE(kinematic);
+    gun->bulletList = {Entry(0.2f, 0.1f, 1.5f, 2, kinematic, 0.1f)};
+    enemy->transform().setLocalScale({-1, 1, 1});
+    gun->StartShot(nullptr);
+    auto bombs = eng::FindObjectsOfType<BombTimerAction>();
+    ASSERT_EQ(bombs.size(), 1u);
+    eng::Ref<GameObject> bomb = bombs[0]->gameObject();
+    EXPECT_NEAR(bomb->transform().position().x, 4.8f, 1e-5f);
+    EXPECT_EQ(bomb->GetComponent<eng::Rigidbody2D>()->velocity(), (eng::Vec2{-1.5f, 2})) << "x mirrored";
+    Steps(39);
+    EXPECT_TRUE(bomb) << "the entry's 0.1 s is not the bomb's life";
+    EXPECT_TRUE(bombs[0]->isActive) << "still counting";
+    Steps(1);
+    EXPECT_FALSE(bombs[0]->isActive) << "blasted after two ticks of 20 steps";
+    Seconds(0.12f);
+    EXPECT_FALSE(bomb);
+  }
+  EXPECT_EQ(Warnings("has no BulletAction"), 0);
 }
 
 TEST_F(EnemyGunTest, EmptyVolleyWarnsOnceNamingTheGunAndFiresNothing) {
