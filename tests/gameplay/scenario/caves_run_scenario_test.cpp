@@ -4,10 +4,11 @@
 // across the gallery's timed slabs, up the lift over the tall rock, down the
 // shaft into the mine, past the falling stones, over the crystal fence,
 // across the mine's timed slabs, on the trolley over the gap, past the
-// approach's enemies and through the toad's fight, backing out of its reach,
-// to the ability box. The run takes a player's while of game time, no jump
-// lifts the floor out of view, and afterwards the save file holds the won
-// level, the arrow form, the life-up item and the coins taken on the way.
+// approach's enemies and through the toad's fight, its moves played by the
+// toad's pilot, to the ability box. The run takes a player's while of game
+// time, no jump lifts the floor out of view, and afterwards the save file
+// holds the won level, the arrow form, the life-up item and the coins taken
+// on the way.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 #include "gameplay/hazards/detect_manager.h"
 #include "gameplay/hazards/fall_obj.h"
 #include "gameplay/platforms/platform_dynamic_action.h"
+#include "runs/caves_toad_pilot.h"
 #include "services/common/main_consts.h"
 #include "services/save/json_parser.h"
 #include "services/save/save_records.h"
@@ -209,13 +211,34 @@ class CavesRunTest : public scenario_test::BossLevelScenarioTest {
     Hold("Jump", 1);
     ASSERT_FALSE(Speaker()->IsShown());
   }
-  // Out of the tongue's reach at the arena's left end, facing the toad,
-  // firing until it falls; then through the gate on into the last room.
-  void WinTheFightByDodging() {
+  // The toad's pilot asked for its buttons before each frame until the toad
+  // falls; then through the gate on into the last room.
+  void WinTheFightWithThePilot() {
     auto* enemy = eng::Find("boss_toad")->GetComponent<EnemyActionCommon>();
-    WalkLeftTo(4.5f);
-    Hold("Right", 1);
-    ASSERT_TRUE(FireUntil([&] { return enemy->isDead; }, 9000)) << "life left " << enemy->currentLifeCount;
+    auto pilot = level_runs::MakeCavesToadPilot();
+    ASSERT_NE(pilot, nullptr);
+    level_runs::HeldButtons held;
+    const auto change = [this](const char* button, bool was, bool now) {
+      if (now && !was) Press(button);
+      if (was && !now) Release(button);
+    };
+    for (int frame = 0; frame < 9000 && !enemy->isDead && !level->isPlayerDead; ++frame) {
+      const level_runs::HeldButtons next = pilot->Step({enemy, HeroAt().x, HeroAt().y, Grounded(), frame});
+      change("Left", held.left, next.left);
+      change("Right", held.right, next.right);
+      change("Jump", held.jump, next.jump);
+      change("Fire", held.fire, next.fire);
+      change("Down", held.down, next.down);
+      held = next;
+      Frame();
+    }
+    change("Left", held.left, false);
+    change("Right", held.right, false);
+    change("Jump", held.jump, false);
+    change("Fire", held.fire, false);
+    change("Down", held.down, false);
+    Frame();
+    ASSERT_TRUE(enemy->isDead) << "life left " << enemy->currentLifeCount;
     EXPECT_FALSE(level->isPlayerDead);
     WalkRightTo(8.6f);
     ASSERT_TRUE(FramesUntil([&] { return !camera->isGateScrolling(); }, 300));
@@ -256,7 +279,7 @@ TEST_F(CavesRunTest, FromTheCaveMouthToTheAbilityBoxAndTheSaveFile) {
   EXPECT_EQ(Manager()->GetCheckpoint(), "obj_checkpoint_trolley");
   ASSERT_NO_FATAL_FAILURE(RideTheTrolley());
   ASSERT_NO_FATAL_FAILURE(IntoTheFight());
-  ASSERT_NO_FATAL_FAILURE(WinTheFightByDodging());
+  ASSERT_NO_FATAL_FAILURE(WinTheFightWithThePilot());
   const int coins = level->Parts().progress.playerAllCoinCount - coinsBefore;
 
   eng::GameObject* box = eng::Find("ability_box");
