@@ -18,6 +18,9 @@ constexpr float kHeroHalfWidth = 0.105f;
 // Where the hero waits: clear of a tongue by this much, and this close to
 // its standing place before it stops and turns.
 constexpr float kClearance = 0.06f;
+// Kept from the edge of the toad's body where it lands, besides the
+// clearance: its hop comes down at a slant.
+constexpr float kLandingMargin = 0.1f;
 constexpr float kArrived = 0.03f;
 // A hopping or rolling body nearer than this (centre to centre) is jumped.
 constexpr float kJumpDistance = 0.5f;
@@ -36,7 +39,8 @@ class CavesToadPilot : public FightPilot {
     if (std::fabs(gap) > kArrived) {
       Walk(held, gap > 0);
       // Over the toad's body on the way to the far side of it.
-      if (view.heroGrounded && std::fabs(body - view.heroX) < kJumpDistance && (body - view.heroX) * gap > 0) held.jump = true;
+      const bool ahead = (body - view.heroX) * gap > 0;
+      if (view.heroGrounded && ahead && std::fabs(body - view.heroX) < kJumpDistance) held.jump = true;
     } else if (facingRight_ != (toadX > view.heroX)) {
       Walk(held, toadX > view.heroX);  // one step's turn to face it
     }
@@ -60,13 +64,14 @@ class CavesToadPilot : public FightPilot {
   // On the middle spot it faces the hero and hops on the way it faces: the
   // hero waits behind it. On an end spot it faces the arena and hops to the
   // middle or rolls to the far end: the hero waits between the middle spot
-  // and the far end, beyond its tongue.
+  // and the far end, clear of the middle spot's landing and out of the
+  // tongue's reach, and jumps the roll.
   static float WaitingPlace(const BossToadAction& toad, float toadX) {
     const int face = toad.FaceDirection();
     const float behind = toadX - face * (kTongueReach + kHeroHalfWidth + kClearance);
     if (toad.indexPos == 1) return behind;
     const float middle = toadX + face * kSpotStep;
-    return middle + face * (kBodyHalfWidth + kHeroHalfWidth + 0.1f + kClearance);
+    return middle + face * (kBodyHalfWidth + kHeroHalfWidth + kLandingMargin + kClearance);
   }
 
   bool facingRight_ = true;
