@@ -22,8 +22,11 @@ constexpr float kClearance = 0.06f;
 // clearance: its hop comes down at a slant.
 constexpr float kLandingMargin = 0.1f;
 constexpr float kArrived = 0.03f;
-// A hopping or rolling body nearer than this (centre to centre) is jumped.
+// A hopping body nearer than this (centre to centre) is jumped; a rolling
+// one, low and fast, from further off, so that the hero is high when it
+// passes under.
 constexpr float kJumpDistance = 0.5f;
+constexpr float kRollJumpDistance = 0.8f;
 
 class CavesToadPilot : public FightPilot {
  public:
@@ -44,7 +47,8 @@ class CavesToadPilot : public FightPilot {
     } else if (facingRight_ != (toadX > view.heroX)) {
       Walk(held, toadX > view.heroX);  // one step's turn to face it
     }
-    if (bodyAway && view.heroGrounded && std::fabs(body - view.heroX) < kJumpDistance) held.jump = true;
+    const float jumpAt = Rolling(*view.boss) ? kRollJumpDistance : kJumpDistance;
+    if (bodyAway && view.heroGrounded && std::fabs(body - view.heroX) < jumpAt) held.jump = true;
     held.fire = !held.jump;
     return held;
   }
@@ -54,6 +58,12 @@ class CavesToadPilot : public FightPilot {
     held.right = right;
     held.left = !right;
     facingRight_ = right;
+  }
+  // The toad rolls with its body shrunk to 0.8 of its size; its hop
+  // squashes it no narrower than 0.92.
+  static bool Rolling(const EnemyActionCommon& boss) {
+    const eng::GameObject* body = boss.gameObject()->transform().Find("obj_flip/body");
+    return body && body->transform().localScale().x < 0.9f;
   }
   // The world x of the toad's body, which its hop and roll carry away from
   // the toad's own place.
