@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
+#include "caves_toad_pilot.h"
 #include "engine/core/game_object.h"
 #include "gameplay/camera/camera_controller2.h"
 #include "gameplay/enemies/enemy_action_common.h"
@@ -34,7 +36,7 @@ void CavesRun::PlayToTheAbilityBox() {
   Check(Manager()->GetCheckpoint() == "obj_checkpoint_trolley", "at the trolley's checkpoint");
   ASSERT_NO_FATAL_FAILURE(RideTheTrolley());
   ASSERT_NO_FATAL_FAILURE(IntoTheFight());
-  ASSERT_NO_FATAL_FAILURE(WinTheFightByDodging());
+  ASSERT_NO_FATAL_FAILURE(WinTheFightWithThePilot());
 }
 
 float CavesRun::ViewBottom() { return camera()->gameObject()->transform().position().y - 1.0f; }
@@ -192,11 +194,12 @@ void CavesRun::IntoTheFight() {
   ASSERT_FALSE(Speaker()->IsShown());
 }
 
-void CavesRun::WinTheFightByDodging() {
+void CavesRun::WinTheFightWithThePilot() {
   auto* enemy = eng::Find("boss_toad")->GetComponent<EnemyActionCommon>();
-  ASSERT_NO_FATAL_FAILURE(WalkLeftTo(4.5f));
-  Hold("Right", 1);
-  ASSERT_TRUE(FireUntil([&] { return enemy->isDead; }, 9000)) << "life left " << enemy->currentLifeCount;
+  std::unique_ptr<FightPilot> pilot = MakeCavesToadPilot();
+  ASSERT_NE(pilot, nullptr);
+  PlayPilot(*pilot, *enemy, 9000);
+  ASSERT_TRUE(enemy->isDead) << "life left " << enemy->currentLifeCount;
   Check(!level()->isPlayerDead, "the hero outlived the toad");
   ASSERT_NO_FATAL_FAILURE(WalkRightTo(8.6f));
   ASSERT_TRUE(FramesUntil([&] { return !camera()->isGateScrolling(); }, 300));

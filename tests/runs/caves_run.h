@@ -5,8 +5,8 @@
 // the gallery's timed slabs, up the lift over the tall rock, down the shaft
 // into the mine, past the falling stones, over the crystal fence, across the
 // mine's timed slabs, on the trolley over the gap, past the approach's
-// enemies and through the toad's fight, backing out of its reach. No jump
-// lifts the floor out of view.
+// enemies and through the toad's fight, its moves played by the toad's
+// pilot. No jump lifts the floor out of view.
 #include "level_player.h"
 
 namespace level_runs {
@@ -29,9 +29,9 @@ class CavesRun : public LevelPlayer {
   // Block A's shooter and hopper, then gate A|B into the arena, where the
   // toad appears and talks; two presses pass its lines.
   void IntoTheFight();
-  // Out of the tongue's reach at the arena's left end, facing the toad,
-  // firing until it falls; then through the gate on into the last room.
-  void WinTheFightByDodging();
+  // The toad's pilot plays the fight until the toad falls; then through the
+  // gate on into the last room.
+  void WinTheFightWithThePilot();
 
  private:
   // The lowest world y the camera shows (its orthographic size is 1).

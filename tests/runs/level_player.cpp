@@ -179,4 +179,38 @@ std::vector<std::string> LevelPlayer::TakeFaults() {
   return taken;
 }
 
+namespace {
+
+void HoldAsWanted(LevelDriver& driver, const char* button, bool wanted, bool& held) {
+  if (wanted == held) return;
+  wanted ? driver.Press(button) : driver.Release(button);
+  held = wanted;
+}
+
+void HoldAllAsWanted(LevelDriver& driver, const HeldButtons& wanted, HeldButtons& held) {
+  HoldAsWanted(driver, "Left", wanted.left, held.left);
+  HoldAsWanted(driver, "Right", wanted.right, held.right);
+  HoldAsWanted(driver, "Jump", wanted.jump, held.jump);
+  HoldAsWanted(driver, "Fire", wanted.fire, held.fire);
+  HoldAsWanted(driver, "Down", wanted.down, held.down);
+}
+
+}  // namespace
+
+bool LevelPlayer::PlayPilot(FightPilot& pilot, const EnemyActionCommon& boss, int maxFrames,
+                            const std::function<void()>& afterFrame) {
+  HeldButtons held;
+  bool over = false;
+  for (int frame = 0; frame < maxFrames && !over; ++frame) {
+    const eng::Vec3 hero = HeroAt();
+    HoldAllAsWanted(driver_, pilot.Step({&boss, hero.x, hero.y, Grounded(), frame}), held);
+    Frame();
+    if (afterFrame) afterFrame();
+    over = boss.isDead || !level() || level()->isPlayerDead;
+  }
+  HoldAllAsWanted(driver_, {}, held);
+  Frame();
+  return over;
+}
+
 }  // namespace level_runs

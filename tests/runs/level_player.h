@@ -12,10 +12,12 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/core/math.h"
+#include "fight_pilot.h"
 #include "level_driver.h"
 
 class CameraController2;
 class DlgCharacter;
+class EnemyActionCommon;
 class GlobalManager;
 class LevelController;
 class PlayerController;
@@ -73,6 +75,14 @@ class LevelPlayer {
   // Frames, passing each speaker line with "Jump", until done() holds or
   // maxFrames have run (a boss's opening lines before its fight).
   void PassLinesUntil(const std::function<bool()>& done, int maxFrames = 600);
+
+  // Asks the pilot for its buttons before each frame of the boss's fight,
+  // pressing and releasing what changed, until the boss or the hero falls;
+  // false when neither did within maxFrames. Every button is let go at the
+  // end, with one frame more. afterFrame (when set) runs after each frame
+  // of the fight.
+  bool PlayPilot(FightPilot& pilot, const EnemyActionCommon& boss, int maxFrames,
+                 const std::function<void()>& afterFrame = {});
 
   // Right held into the box of that name (a story or ability box) until it
   // is taken.

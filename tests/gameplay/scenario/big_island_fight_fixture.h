@@ -37,27 +37,10 @@ class BigIslandFightTest : public BossLevelScenarioTest {
   // afterFrame, when set, runs after each frame of the fight.
   bool PilotTheFight(level_runs::FightPilot& pilot, EnemyActionCommon& boss, int maxFrames,
                      const std::function<void()>& afterFrame = nullptr) {
-    Held held;
-    for (int frame = 0; frame < maxFrames && !level->isPlayerDead && !boss.isDead; ++frame) {
-      level_runs::FightView view;
-      view.boss = &boss;
-      view.heroX = HeroAt().x;
-      view.heroY = HeroAt().y;
-      view.heroGrounded = Grounded();
-      view.frame = frame;
-      const level_runs::HeldButtons wanted = pilot.Step(view);
-      HoldIf("Left", wanted.left, held.left);
-      HoldIf("Right", wanted.right, held.right);
-      HoldIf("Jump", wanted.jump, held.jump);
-      HoldIf("Fire", wanted.fire, held.fire);
-      HoldIf("Down", wanted.down, held.down);
-      Frame();
-      if (afterFrame) afterFrame();
-    }
-    for (const char* button : {"Left", "Right", "Jump", "Fire", "Down"}) Release(button);
-    Frame();
+    PlayPilot(pilot, boss, maxFrames, afterFrame);
     return !level->isPlayerDead && boss.isDead;
   }
+
   // The boss of that name, shown, fought with its pilot from the last
   // fights' factory until it is dead.
   void WinWithItsPilot(const char* bossName, const std::function<void()>& afterFrame = nullptr) {
@@ -89,15 +72,6 @@ class BigIslandFightTest : public BossLevelScenarioTest {
   }
 
  private:
-  struct Held {
-    bool left = false, right = false, jump = false, fire = false, down = false;
-  };
-  // One edge when the wanted state differs from the held one.
-  void HoldIf(const char* button, bool wanted, bool& state) {
-    if (wanted == state) return;
-    wanted ? Press(button) : Release(button);
-    state = wanted;
-  }
 };
 
 }  // namespace scenario_test

@@ -67,34 +67,6 @@ class BigRefightPilotTest : public scenario_test::BigIslandFightTest,
     ASSERT_TRUE(level && camera);
     for (int i = 0; i < 30; ++i) Frame();
   }
-  void SetHeld(const char* button, bool held, bool& state) {
-    if (held == state) return;
-    held ? Press(button) : Release(button);
-    state = held;
-  }
-  // Plays the fight with the pilot until the boss or the hero falls, or
-  // maxFrames pass; every button let go at the end. Calls watch after each
-  // frame.
-  void FlyTheFight(level_runs::FightPilot& pilot, const EnemyActionCommon& boss, int maxFrames,
-                   const std::function<void()>& watch = {}) {
-    level_runs::HeldButtons state;
-    for (int frame = 0; frame < maxFrames && !boss.isDead && !level->isPlayerDead; ++frame) {
-      const level_runs::FightView view{&boss, HeroAt().x, HeroAt().y, Grounded(), frame};
-      const level_runs::HeldButtons next = pilot.Step(view);
-      SetHeld("Left", next.left, state.left);
-      SetHeld("Right", next.right, state.right);
-      SetHeld("Jump", next.jump, state.jump);
-      SetHeld("Fire", next.fire, state.fire);
-      SetHeld("Down", next.down, state.down);
-      Frame();
-      if (watch) watch();
-    }
-    SetHeld("Left", false, state.left);
-    SetHeld("Right", false, state.right);
-    SetHeld("Jump", false, state.jump);
-    SetHeld("Fire", false, state.fire);
-    SetHeld("Down", false, state.down);
-  }
 };
 
 TEST_P(BigRefightPilotTest, ThePilotWinsTheFightFromTheCheckpointBeforeIt) {
@@ -111,7 +83,7 @@ TEST_P(BigRefightPilotTest, ThePilotWinsTheFightFromTheCheckpointBeforeIt) {
   std::unique_ptr<level_runs::FightPilot> pilot = level_runs::MakeBigIslandRefightPilot(c.boss);
   ASSERT_NE(pilot, nullptr);
   int frames = 0, outOfView = 0;
-  FlyTheFight(*pilot, *enemy, 60 * 240, [&] {
+  PlayPilot(*pilot, *enemy, 60 * 240, [&] {
     ++frames;
     if (!enemy->isDead && BodyInView(*body, c.bodyHalfWidth) < 0.5f) ++outOfView;
   });
@@ -135,7 +107,7 @@ TEST_F(BigRefightPilotTest, TheWhiteCatsDeathLiftsTheDoorAcrossItsWayOut) {
   ASSERT_NE(cat, nullptr);
   std::unique_ptr<level_runs::FightPilot> pilot = level_runs::MakeBigIslandRefightPilot("boss_whitecat");
   ASSERT_NE(pilot, nullptr);
-  FlyTheFight(*pilot, *cat, 60 * 240);
+  PlayPilot(*pilot, *cat, 60 * 240);
   ASSERT_TRUE(cat->isDead);
   EXPECT_LT(HeroAt().x, doorX) << "the door held the hero in the arena";
   EXPECT_TRUE(FramesUntil([] { return eng::Find("barrier_h") == nullptr; }, 30)) << "the cat's death lifts the door";

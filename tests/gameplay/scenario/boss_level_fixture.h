@@ -13,6 +13,8 @@
 #include "gameplay/level/level_controller.h"
 #include "services/audio/model_audio.h"
 #include "services/common/object_names.h"
+#include "runs/fight_pilot.h"
+#include "runs/level_player.h"
 #include "small_island_fixture.h"
 #include "ui/dialogs/dlg_character.h"
 
@@ -32,6 +34,12 @@ class BossLevelScenarioTest : public SmallIslandScenarioTest {
   }
   // The enemy under the object of that name is dead, or gone.
   static bool Dead(const char* name) { return level_runs::LevelPlayer::Dead(name); }
+  // The pilot plays the boss's fight: see level_runs::LevelPlayer::PlayPilot.
+  bool PlayPilot(level_runs::FightPilot& pilot, const EnemyActionCommon& boss, int maxFrames,
+                 const std::function<void()>& afterFrame = {}) {
+    level_runs::LevelPlayer player(*this);
+    return player.PlayPilot(pilot, boss, maxFrames, afterFrame);
+  }
   void WalkRightTo(float x) { route.WalkRightTo(x); }
   void WalkLeftTo(float x) { route.WalkLeftTo(x); }
   static DlgCharacter* Speaker() { return level_runs::LevelPlayer::Speaker(); }

@@ -4,10 +4,11 @@
 // across the gallery's timed slabs, up the lift over the tall rock, down the
 // shaft into the mine, past the falling stones, over the crystal fence,
 // across the mine's timed slabs, on the trolley over the gap, past the
-// approach's enemies and through the toad's fight, backing out of its reach,
-// to the ability box. The run takes a player's while of game time, no jump
-// lifts the floor out of view, and afterwards the save file holds the won
-// level, the arrow form, the life-up item and the coins taken on the way.
+// approach's enemies and through the toad's fight, its moves played by the
+// toad's pilot, to the ability box. The run takes a player's while of game
+// time, no jump lifts the floor out of view, and afterwards the save file
+// holds the won level, the arrow form, the life-up item and the coins taken
+// on the way.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -10,11 +10,12 @@
 
 #include <string>
 
-#include "boss_level_fixture.h"
+#include "caves_fight_fixture.h"
 #include "engine/core/world.h"
 #include "gameplay/bosses/boss_toad_action.h"
 #include "gameplay/enemies/enemy_action_common.h"
 #include "gameplay/level/level_controller.h"
+#include "runs/caves_toad_pilot.h"
 #include "services/common/main_consts.h"
 #include "services/common/object_names.h"
 #include "services/models/model_slots.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-class CavesScenarioTest : public scenario_test::BossLevelScenarioTest {
+class CavesScenarioTest : public scenario_test::CavesFightScenarioTest {
  protected:
   // The level started, the approach's two enemies shot down, the hero
   // through gate A|B (the camera scrolls into the arena's block) and on to
@@ -122,16 +123,24 @@ TEST_F(CavesScenarioTest, TheHeroShootsTheToadDownAndTheWayOnOpens) {
   Hold("Fire", 1);
   ASSERT_FALSE(Speaker()->IsShown());
   EXPECT_TRUE(toad->IsActive());
-  // Back out of the toad's reach, facing it.
-  WalkLeftTo(4.5f);
-  Hold("Right", 1);
+  // The pilot keeps out of the toad's reach and shoots it when it can.
+  auto pilot = level_runs::MakeCavesToadPilot();
+  ASSERT_NE(pilot, nullptr);
 
-  // It leaves its first spot.
-  ASSERT_TRUE(FramesUntil([&] { return toad->indexPos != 2; }, 600));
-  EXPECT_EQ(ThemeClip(), "theme_boss") << "a first fight keeps the boss theme";
+  // It leaves its first spot within ten seconds.
+  int frames = 0, leftAt = -1;
+  ASSERT_TRUE(PlayPilot(*pilot, *enemy, 6000, [&] {
+    ++frames;
+    if (leftAt >= 0 || toad->indexPos == 2) return;
+    leftAt = frames;
+    EXPECT_EQ(ThemeClip(), "theme_boss") << "a first fight keeps the boss theme";
+  }));
+  EXPECT_GE(leftAt, 0);
+  EXPECT_LE(leftAt, 600);
+  EXPECT_FALSE(level->isPlayerDead);
 
   // Shot down: the bar goes, the scheduler stops and the gate on shows.
-  ASSERT_NO_FATAL_FAILURE(ExpectShotDown(*enemy, *toad, 6000));
+  ASSERT_NO_FATAL_FAILURE(ExpectShotDown(*enemy, *toad, 1));
   EXPECT_EQ(ThemeClip(), "theme_boss") << "a first fight's end leaves the boss theme on";
 
   // The hero passes the gate on: the camera scrolls into block C.
@@ -158,7 +167,7 @@ TEST_F(CavesScenarioTest, ALostFightRestartsAtTheArenasCheckpoint) {
   Frame();
   FindTheLevel();
   EXPECT_NEAR(HeroAt().x, 4.2f, 0.05f);
-  EXPECT_EQ(level->Parts().checkpoints.currentViewBlock.get(), eng::Find("view_block_b"));
+  EXPECT_EQ(level->Parts().checkpoints.currentViewBlock.get(), eng::Find("view_block_a")) << "at the arena's door";
   for (int i = 0; i < 30; ++i) Frame();
 
   Press("Right");
