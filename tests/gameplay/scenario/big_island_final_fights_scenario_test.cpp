@@ -9,13 +9,16 @@
 // a hero who stands where it opens is not hit before it could move.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <tuple>
 
 #include "big_island_fight_fixture.h"
+#include "engine/animation/animator.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
+#include "engine/render/sprite_renderer.h"
 #include "gameplay/enemies/enemy_action_common.h"
 #include "services/common/main_consts.h"
 
@@ -94,6 +97,58 @@ TEST_P(BigIslandFinalFightTest, TheFirstAttackGivesAHeroWhereItOpensTimeToMove) 
   for (int i = 0; i < kTimeToMoveFrames; ++i) Frame();
   EXPECT_EQ(level->Parts().progress.playerLifeCount, life) << "hit within " << kTimeToMoveFrames << " frames";
 }
+
+// The whole Megadog shows as it fights: its head's picture stays under the
+// view's top edge on both its heights (and in the jumps and presses off the
+// upper one), and its legs' feet stay on the floor (the ground's top, y 0)
+// while its legs stretch and shrink in its moves between them.
+class BigIslandMegadogArtTest : public BigIslandFinalFightTest {};
+
+TEST_P(BigIslandMegadogArtTest, TheHeadStaysInViewAndTheFeetOnTheFloor) {
+  const BigFinalFightCase& c = std::get<0>(GetParam());
+  ASSERT_NO_FATAL_FAILURE(OpenTheFight(c));
+  eng::GameObject* boss = eng::Find(c.boss);
+  ASSERT_NE(boss, nullptr);
+  const eng::GameObject* head = boss->transform().Find("obj_flip/body/head/spr");
+  const eng::GameObject* legs = boss->transform().Find("obj_flip/legs");
+  const eng::GameObject* flip = boss->transform().Find("obj_flip");
+  ASSERT_TRUE(head && legs && flip);
+  auto* headSpr = head->GetComponent<eng::SpriteRenderer>();
+  auto* legsSpr = legs->GetComponent<eng::SpriteRenderer>();
+  auto* animator = flip->GetComponent<eng::Animator>();
+  ASSERT_TRUE(headSpr && legsSpr && animator);
+  const float startY = boss->transform().position().y;
+  float headOverTop = -1, lowestFeet = 1;
+  int framesUp = 0, framesMoving = 0;
+  ASSERT_NO_FATAL_FAILURE(WinWithItsPilot(c.boss, [&] {
+    eng::Vec2 centre, size;
+    if (headSpr->WorldBounds(centre, size)) {
+      const float viewTop = camera->gameObject()->transform().position().y + camera->halfHeight();
+      headOverTop = std::max(headOverTop, centre.y + size.y / 2 - viewTop);
+    }
+    framesUp += boss->transform().position().y > startY + 0.3f;
+    const bool moving = animator->IsInState("move_up") || animator->IsInState("move_down");
+    framesMoving += moving;
+    // In a jump off the lower height the stretched legs sink behind the ground.
+    if (!animator->IsInState("jump") && legsSpr->WorldBounds(centre, size))
+      lowestFeet = std::min(lowestFeet, centre.y - size.y / 2);
+  }));
+  ASSERT_GT(framesUp, 0) << "the fight never took the Megadog to its upper height";
+  ASSERT_GT(framesMoving, 0) << "the Megadog never moved between its heights";
+  EXPECT_LE(headOverTop, 0.0f) << "the head's top passes the view's top edge";
+  EXPECT_GE(lowestFeet, -0.02f) << "the feet reach into the ground";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, BigIslandMegadogArtTest,
+    ::testing::Combine(::testing::Values(BigFinalFightCase{"megadog", "obj_checkpoint_after_legoman", "boss_megadog",
+                                                           true, "obj_flip/body", 0.33f}),
+                       ::testing::Values(BigFinalScreen{"wide_16_9", 1280, 720},
+                                         BigFinalScreen{"classic_4_3", 1280, 960},
+                                         BigFinalScreen{"narrow_5_4", 1280, 1024})),
+    [](const ::testing::TestParamInfo<std::tuple<BigFinalFightCase, BigFinalScreen>>& info) {
+      return std::string(std::get<1>(info.param).label);
+    });
 
 INSTANTIATE_TEST_SUITE_P(
     Fights, BigIslandFinalFightTest,
