@@ -2,13 +2,15 @@
 
 #include "big_island_cowduck_pilot.h"
 #include "big_island_oldduck_pilot.h"
-#include "big_island_toad_pilot.h"
 #include "big_island_whitecat_pilot.h"
+#include "caves_toad_pilot.h"
 
 namespace level_runs {
 
 std::unique_ptr<FightPilot> MakeBigIslandRefightPilot(const std::string& bossName) {
-  if (bossName == "boss_toad") return std::make_unique<ToadRefightPilot>();
+  // The toad fights here in an arena of the caves arena's shape, and with
+  // the same moves.
+  if (bossName == "boss_toad") return MakeCavesToadPilot();
   if (bossName == "boss_cowduck") return std::make_unique<CowduckRefightPilot>();
   if (bossName == "boss_oldduck") return std::make_unique<OldDuckRefightPilot>();
   if (bossName == "boss_whitecat") return std::make_unique<WhiteCatRefightPilot>();

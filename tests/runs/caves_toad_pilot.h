@@ -4,7 +4,8 @@
 // arena; the pilot keeps out of its tongue's reach and off the spot it hops
 // to next, gets behind it (jumping over it) while it sits on the middle
 // spot, jumps over it as it rolls or hops past, and shoots it whenever it
-// stands facing it.
+// stands facing it. big_island's toad refight, in an arena of the same
+// shape, is played with it too.
 #include "fight_pilot.h"
 
 namespace level_runs {

@@ -1,8 +1,8 @@
-// big_island's refights of the cowduck, the old duck and the white cat, each
-// won by its scripted player: the hero restarts at the checkpoint before the
-// fight, walks in until the boss shows, passes its lines and then holds what
-// the boss's pilot asks for frame by frame, on each screen shape the game
-// plays at. The fight opens with the hero clear of the boss; the boss falls
+// big_island's refights of the toad, the cowduck, the old duck and the white
+// cat, each won by its scripted player: the hero restarts at the checkpoint
+// before the fight (the toad's: the level's beginning), walks in until the
+// boss shows, passes its lines and then holds what the boss's pilot asks for
+// frame by frame, on each screen shape the game plays at. The fight opens with the hero clear of the boss; the boss falls
 // from the life it opened with (no life lowered here), the hero lives, and
 // at least half of the boss's body stays in view nearly all the fight. The
 // last refight bars its way out with a timber door, barrier_h, that the
@@ -31,7 +31,7 @@ constexpr float kBigRefightHeroHalfWidth = 0.105f;
 
 struct BigRefightCase {
   const char* label;
-  const char* checkpoint;  // the one before the fight
+  const char* checkpoint;  // the one before the fight, "" the level's beginning
   const char* boss;
   const char* bodyPath;  // under the boss: the part its clips move
   float bodyHalfWidth;
@@ -71,7 +71,9 @@ class BigRefightPilotTest : public scenario_test::BigIslandFightTest,
 
 TEST_P(BigRefightPilotTest, ThePilotWinsTheFightFromTheCheckpointBeforeIt) {
   const BigRefightCase& c = GetParam();
-  ASSERT_NO_FATAL_FAILURE(RestartAt(c.checkpoint));
+  if (*c.checkpoint) {
+    ASSERT_NO_FATAL_FAILURE(RestartAt(c.checkpoint));
+  }
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheFightWith(c.boss));
   auto* enemy = eng::Find(c.boss)->GetComponent<EnemyActionCommon>();
   ASSERT_NE(enemy, nullptr);
@@ -123,6 +125,7 @@ TEST_F(BigRefightPilotTest, TheWhiteCatsDeathLiftsTheDoorAcrossItsWayOut) {
 INSTANTIATE_TEST_SUITE_P(
     Refights, BigRefightPilotTest,
     ::testing::ValuesIn(scenario_test::OnEachScreenShape(std::vector<BigRefightCase>{
+        {"toad", "", "boss_toad", "obj_flip/body", 0.22f},
         {"cowduck", "obj_checkpoint_after_toad", "boss_cowduck", "obj_flip/body", 0.22f},
         {"oldduck", "obj_checkpoint_after_cowduck", "boss_oldduck", "obj_flip/duck/body", 0.18f},
         {"whitecat", "obj_checkpoint_after_oldduck", "boss_whitecat", "obj_flip/body/tank/hull", 0.23f},

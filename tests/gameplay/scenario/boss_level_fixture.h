@@ -3,6 +3,7 @@
 // with the steps its scenarios share: walking the hero to a place, whether
 // an enemy is dead, the speaker dialog and the theme that plays, and the
 // checks every fight shares as it opens and ends.
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -39,6 +40,28 @@ class BossLevelScenarioTest : public SmallIslandScenarioTest {
                  const std::function<void()>& afterFrame = {}) {
     level_runs::LevelPlayer player(*this);
     return player.PlayPilot(pilot, boss, maxFrames, afterFrame);
+  }
+  // Walks toward x (to within a step), or on until the hero stops against a
+  // camera border, then turns to face faceX; false when the hero fell on the
+  // way.
+  bool StandAt(float x, float faceX) {
+    const bool right = HeroAt().x < x;
+    const char* button = right ? "Right" : "Left";
+    float last = HeroAt().x;
+    int still = 0;
+    Press(button);
+    FramesUntil(
+        [&] {
+          const float now = HeroAt().x;
+          still = std::fabs(now - last) < 1e-4f ? still + 1 : 0;
+          last = now;
+          return level->isPlayerDead || still >= 10 || (right ? now >= x - 0.01f : now <= x + 0.01f);
+        },
+        600);
+    Release(button);
+    if (level->isPlayerDead) return false;
+    Hold(HeroAt().x < faceX ? "Right" : "Left", 1);
+    return !level->isPlayerDead;
   }
   void WalkRightTo(float x) { route.WalkRightTo(x); }
   void WalkLeftTo(float x) { route.WalkLeftTo(x); }

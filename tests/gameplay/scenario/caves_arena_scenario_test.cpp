@@ -33,28 +33,10 @@ void PrintTo(const CavesArenaSpot& c, std::ostream* os) { *os << c.label << " (x
 class CavesArenaSpotTest : public scenario_test::CavesFightScenarioTest,
                            public ::testing::WithParamInterface<CavesArenaSpot> {
  protected:
-  // Walks to x (to within a step), or on until the hero stops against a
-  // border, then faces the arena's middle; false when the hero fell on the
-  // way.
+  // Walks to x, or on against a border, and faces the arena's middle.
   bool StandAt(float x) {
-    const bool right = HeroAt().x < x;
-    const char* button = right ? "Right" : "Left";
-    float last = HeroAt().x;
-    int still = 0;
-    Press(button);
-    FramesUntil(
-        [&] {
-          const float now = HeroAt().x;
-          still = std::fabs(now - last) < 1e-4f ? still + 1 : 0;
-          last = now;
-          return level->isPlayerDead || still >= 10 || (right ? now >= x - 0.01f : now <= x + 0.01f);
-        },
-        600);
-    Release(button);
-    if (level->isPlayerDead) return false;
     const float middle = eng::Find("arena_toad")->transform().position().x + 1.14f;
-    Hold(HeroAt().x < middle ? "Right" : "Left", 1);
-    return !level->isPlayerDead;
+    return BossLevelScenarioTest::StandAt(x, middle);
   }
 };
 

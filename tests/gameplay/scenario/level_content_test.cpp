@@ -455,7 +455,8 @@ TEST_P(LevelContentTest, ARefightIsFoughtInItsOwnBlockAndLeftOneWayToACheckpoint
     ASSERT_NE(fix, nullptr) << o.name() << ": no trigger starts it";
     EXPECT_EQ(fix->typeFixCamera, CameraFixBoss::FixType::dialog) << o.name();
     ASSERT_NE(fix->objBorder.get(), nullptr) << o.name();
-    EXPECT_EQ(fix->objBorder->name(), "obj_border_right") << o.name();
+    const bool watchesLeft = fix->objBorder->name() == "obj_border_left";
+    EXPECT_TRUE(watchesLeft || fix->objBorder->name() == "obj_border_right") << o.name();
     auto* in = enemy->objGateInactive ? enemy->objGateInactive->GetComponent<ViewGateAction>() : nullptr;
     auto* out = enemy->objGateActive ? enemy->objGateActive->GetComponent<ViewGateAction>() : nullptr;
     ASSERT_TRUE(in && out) << o.name() << ": both its gates are view gates";
@@ -464,11 +465,16 @@ TEST_P(LevelContentTest, ARefightIsFoughtInItsOwnBlockAndLeftOneWayToACheckpoint
     EXPECT_EQ(in->rightOrUp.get(), out->leftOrDown.get()) << o.name();
     eng::GameObject* arena = out->leftOrDown->gameObject();
     EXPECT_TRUE(SpanOf(*arena).Holds(o.transform().position().x)) << o.name() << " stands outside its block";
-    // The camera's right border reaches the trigger only inside the arena's
-    // block: from the view's width past the block's left edge to its right
-    // edge.
-    const Span border{SpanOf(*arena).left + 2 * 1.3333334f - CameraFixBoss::kWindow,
-                      SpanOf(*arena).right + CameraFixBoss::kWindow};
+    // The camera's border reaches the trigger only while the camera stands
+    // in the arena's block: its centre from half the view's width past the
+    // block's left edge to as far short of its right edge (the left edge's
+    // place alone in a block narrower than the view), the border half the
+    // view's width to its side.
+    constexpr float kHalfView = 1.3333334f;
+    const Span block = SpanOf(*arena);
+    const Span centre{block.left + kHalfView, std::max(block.left + kHalfView, block.right - kHalfView)};
+    const float side = watchesLeft ? -kHalfView : kHalfView;
+    const Span border{centre.left + side - CameraFixBoss::kWindow, centre.right + side + CameraFixBoss::kWindow};
     EXPECT_TRUE(border.Holds(fix->transform().position().x)) << o.name() << "'s trigger";
     // Behind the gate out: no way back for the camera, and a checkpoint that
     // restarts in the block behind, inside it.
