@@ -6,7 +6,10 @@
 #include <functional>
 #include <memory>
 
+#include <gtest/gtest.h>
+
 #include "boss_level_fixture.h"
+#include "engine/platform/platform.h"
 #include "engine/core/world.h"
 #include "gameplay/enemies/enemy_action_common.h"
 #include "runs/big_island_final_fight_pilots.h"
@@ -71,7 +74,24 @@ class BigIslandFightTest : public BossLevelScenarioTest {
     ASSERT_NE(eng::Find("boss_megadog"), nullptr) << "the cell scene shows the Megadog";
   }
 
- private:
+};
+
+// A table of big_island fight cases played on each screen shape: Case has
+// screenWidth and screenHeight fields (see screen_shapes.h), and each case
+// loads big_island at its shape; a TEST_F of the fixture plays at 16:9.
+template <class Case>
+class BigIslandShapedFightTest : public BigIslandFightTest, public ::testing::WithParamInterface<Case> {
+ protected:
+  void SetUp() override {
+    BigIslandFightTest::SetUp();
+    if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info(); info && info->value_param())
+      eng::Platform::SetScreen(this->GetParam().screenWidth, this->GetParam().screenHeight, 96);
+    StartLevel("big_island");
+  }
+  void TearDown() override {
+    eng::Platform::ResetScreen();
+    BigIslandFightTest::TearDown();
+  }
 };
 
 }  // namespace scenario_test

@@ -37,27 +37,7 @@ struct BigFightCase {
 };
 void PrintTo(const BigFightCase& c, std::ostream* os) { *os << c.label; }
 
-class BigIslandStandStillTest : public scenario_test::BigIslandFightTest,
-                                public ::testing::WithParamInterface<BigFightCase> {
- protected:
-  void SetUp() override {
-    BigIslandFightTest::SetUp();
-    if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info(); info && info->value_param())
-      eng::Platform::SetScreen(GetParam().screenWidth, GetParam().screenHeight, 96);
-    StartLevel("big_island");
-  }
-  void TearDown() override {
-    eng::Platform::ResetScreen();
-    BigIslandFightTest::TearDown();
-  }
-  void RestartAt(const std::string& checkpoint) {
-    Manager()->SetCheckpoint(checkpoint);
-    level->RestartLevel();
-    ASSERT_TRUE(FinishSwitch());
-    ASSERT_TRUE(level && camera);
-    for (int i = 0; i < 30; ++i) Frame();
-  }
-};
+class BigIslandStandStillTest : public scenario_test::BigIslandShapedFightTest<BigFightCase> {};
 
 TEST_P(BigIslandStandStillTest, AHeroWhoStandsStillAndHoldsFireLoses) {
   const BigFightCase& c = GetParam();

@@ -39,33 +39,11 @@ struct BigRefightCase {
 };
 void PrintTo(const BigRefightCase& c, std::ostream* os) { *os << c.label; }
 
-class BigRefightPilotTest : public scenario_test::BigIslandFightTest,
-                            public ::testing::WithParamInterface<BigRefightCase> {
+class BigRefightPilotTest : public scenario_test::BigIslandShapedFightTest<BigRefightCase> {
  protected:
-  void SetUp() override {
-    BigIslandFightTest::SetUp();
-    if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info(); info && info->value_param())
-      eng::Platform::SetScreen(GetParam().screenWidth, GetParam().screenHeight, 96);
-    StartLevel("big_island");
-  }
-  void TearDown() override {
-    eng::Platform::ResetScreen();
-    BigIslandFightTest::TearDown();
-  }
   // The share of the boss's body box inside the camera's view.
   float BodyInView(const eng::GameObject& body, float halfWidth) const {
-    const float x = body.transform().position().x;
-    const float cam = camera->gameObject()->transform().position().x;
-    const float lo = std::max(x - halfWidth, cam - camera->halfWidth());
-    const float hi = std::min(x + halfWidth, cam + camera->halfWidth());
-    return std::max(0.0f, hi - lo) / (2 * halfWidth);
-  }
-  void RestartAt(const std::string& checkpoint) {
-    Manager()->SetCheckpoint(checkpoint);
-    level->RestartLevel();
-    ASSERT_TRUE(FinishSwitch());
-    ASSERT_TRUE(level && camera);
-    for (int i = 0; i < 30; ++i) Frame();
+    return ShareInView(body.transform().position().x, halfWidth);
   }
 };
 

@@ -52,15 +52,6 @@ class BigIslandScenarioTest : public scenario_test::BossLevelScenarioTest {
     return rect ? o->transform().position().x - rect->sizeDelta.x / 200 : 0;
   }
 
-  // Restarts the level at the named checkpoint, as a death or the pause
-  // dialog would after it was reached.
-  void RestartAt(const std::string& checkpoint) {
-    Manager()->SetCheckpoint(checkpoint);
-    level->RestartLevel();
-    ASSERT_TRUE(FinishSwitch());
-    ASSERT_TRUE(level && camera);
-    for (int i = 0; i < 30; ++i) Frame();
-  }
   // Holds Right through the next gate and on until the camera shows the
   // boss's first spot: the boss appears and talks.
   void WalkIntoTheFight(const RefightCase& c) {

@@ -33,6 +33,15 @@ class BossLevelScenarioTest : public SmallIslandScenarioTest {
     ASSERT_TRUE(level && camera);
     ASSERT_EQ(Manager()->GetCheckpoint(), checkpoint);
   }
+  // Restarts the loaded level at the named checkpoint, as a death or the
+  // pause dialog would after it was reached, and lets it settle.
+  void RestartAt(const std::string& checkpoint) {
+    Manager()->SetCheckpoint(checkpoint);
+    level->RestartLevel();
+    ASSERT_TRUE(FinishSwitch());
+    ASSERT_TRUE(level && camera);
+    for (int i = 0; i < 30; ++i) Frame();
+  }
   // The enemy under the object of that name is dead, or gone.
   static bool Dead(const char* name) { return level_runs::LevelPlayer::Dead(name); }
   // The pilot plays the boss's fight: see level_runs::LevelPlayer::PlayPilot.
