@@ -52,9 +52,7 @@ TEST_P(BigIslandStandStillTest, AHeroWhoStandsStillAndHoldsFireLoses) {
   auto* enemy = eng::Find(c.boss)->GetComponent<EnemyActionCommon>();
   ASSERT_NE(enemy, nullptr);
   const float heroX = HeroAt().x;
-  Press("Fire");
-  const bool over = FramesUntil([&] { return level->isPlayerDead || enemy->isDead; }, 60 * 180);
-  Release("Fire");
+  const bool over = FireUntilOneFalls(*enemy, 60 * 180);
   ASSERT_TRUE(over) << "neither fell in three minutes; boss life " << enemy->currentLifeCount;
   EXPECT_TRUE(level->isPlayerDead) << "the boss fell to a hero standing at x " << heroX;
   EXPECT_FALSE(enemy->isDead) << "boss life left " << enemy->currentLifeCount;
@@ -102,9 +100,7 @@ TEST_P(BigToadSpotTest, AHeroWhoStandsThereAndHoldsFireLoses) {
   const float middle = eng::Find("arena_toad")->transform().position().x + 1.14f;
   ASSERT_TRUE(StandAt(GetParam().x, middle)) << "the hero fell on the way";
   const float x = HeroAt().x;
-  Press("Fire");
-  const bool over = FramesUntil([&] { return level->isPlayerDead || toad->isDead; }, 60 * 180);
-  Release("Fire");
+  const bool over = FireUntilOneFalls(*toad, 60 * 180);
   ASSERT_TRUE(over) << "neither fell in three minutes";
   EXPECT_TRUE(level->isPlayerDead) << "the toad fell to a hero standing at x " << x;
   EXPECT_FALSE(toad->isDead) << "toad life left " << toad->currentLifeCount;

@@ -42,6 +42,11 @@ class BossLevelScenarioTest : public SmallIslandScenarioTest {
     ASSERT_TRUE(level && camera);
     for (int i = 0; i < 30; ++i) Frame();
   }
+  // Holds Fire where the hero stands until the hero or the boss falls;
+  // false when neither did within maxFrames.
+  bool FireUntilOneFalls(const EnemyActionCommon& boss, int maxFrames) {
+    return FireUntil([&] { return level->isPlayerDead || boss.isDead; }, maxFrames);
+  }
   // The enemy under the object of that name is dead, or gone.
   static bool Dead(const char* name) { return level_runs::LevelPlayer::Dead(name); }
   // The pilot plays the boss's fight: see level_runs::LevelPlayer::PlayPilot.

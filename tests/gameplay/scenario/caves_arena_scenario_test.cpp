@@ -45,9 +45,7 @@ TEST_P(CavesArenaSpotTest, AHeroWhoStandsThereAndHoldsFireLoses) {
   ASSERT_NE(toad, nullptr) << "the fight did not open";
   ASSERT_TRUE(StandAt(GetParam().x)) << "the hero fell on the way";
   const float x = HeroAt().x;
-  Press("Fire");
-  const bool over = FramesUntil([&] { return level->isPlayerDead || toad->isDead; }, 60 * 180);
-  Release("Fire");
+  const bool over = FireUntilOneFalls(*toad, 60 * 180);
   ASSERT_TRUE(over) << "neither fell in three minutes";
   EXPECT_TRUE(level->isPlayerDead) << "the toad fell to a hero standing at x " << x;
   EXPECT_FALSE(toad->isDead) << "toad life left " << toad->currentLifeCount;
