@@ -3,7 +3,9 @@
 // through gates: the band drawn on top (the last shown backdrop box in the
 // scene's order) always spans the whole view, so no band's end shows as a
 // hard vertical edge in the trees, and the band a gate hands over to shows
-// its trees where the band it leaves showed them, so they do not jump.
+// its trees where the band it leaves showed them, so they do not jump; the
+// same up through the glade's gate into the canopy and down its hole into
+// the hollow.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/camera/paralax_box.h"
+#include "runs/forest_run.h"
 
 namespace {
 
@@ -69,37 +72,53 @@ class ForestBackdropTest : public scenario_test::BossLevelScenarioTest,
     return band.name + " spans " + std::to_string(band.lo) + ".." + std::to_string(band.hi) + ", the view " +
            std::to_string(left) + ".." + std::to_string(right);
   }
-  // Holds the button for that many frames, collecting the gaps seen and the
-  // jumps of the trees from before a gate's scroll to after it.
+  // Holds the button for that many frames, watching each.
   void WalkWatching(const char* button, int frames) {
     Press(button);
-    Band before;
-    bool scrolled = false;
     for (int i = 0; i < frames; ++i) {
       Frame();
-      Band band;
-      if (!TopBand(band)) {
-        gaps.insert("no band shown");
-        continue;
-      }
-      const std::string at = " at hero x " + std::to_string(HeroAt().x);
-      if (std::string gap = TopBandGap(band); !gap.empty()) gaps.insert(gap + at);
-      if (camera->isGateScrolling()) {
-        scrolled = true;
-        continue;
-      }
-      if (scrolled && std::fabs(band.phase - before.phase) > kSlack)
-        gaps.insert("the trees jump from " + before.name + " to " + band.name + " by " +
-                    std::to_string(band.phase - before.phase) + at);
-      scrolled = false;
-      before = band;
+      Watch();
     }
     Release(button);
     Frame();
   }
+  // Collects the gaps seen this frame and the jump of the trees from before
+  // a gate's scroll to after it.
+  void Watch() {
+    Band band;
+    if (!TopBand(band)) {
+      gaps.insert("no band shown");
+      return;
+    }
+    const std::string at = " at hero x " + std::to_string(HeroAt().x);
+    if (std::string gap = TopBandGap(band); !gap.empty()) gaps.insert(gap + at);
+    if (camera->isGateScrolling()) {
+      scrolled = true;
+      return;
+    }
+    if (scrolled && std::fabs(band.phase - before.phase) > kSlack)
+      gaps.insert("the trees jump from " + before.name + " to " + band.name + " by " +
+                  std::to_string(band.phase - before.phase) + at);
+    scrolled = false;
+    before = band;
+  }
+  // Hands the scripted player's frames to Watch, for the climb and the drop
+  // through the level's vertical gates.
+  struct WatchingDriver : level_runs::LevelDriver {
+    explicit WatchingDriver(ForestBackdropTest& test) : test(test) {}
+    void Frame() override {
+      test.Frame();
+      test.Watch();
+    }
+    void Press(const std::string& button) override { test.Press(button); }
+    void Release(const std::string& button) override { test.Release(button); }
+    ForestBackdropTest& test;
+  };
 
   static constexpr float kSlack = 0.005f;
   std::set<std::string> gaps;
+  Band before;
+  bool scrolled = false;
 };
 
 TEST_P(ForestBackdropTest, TheBandOnTopSpansTheViewFromEachCheckpointBothWays) {
@@ -119,6 +138,16 @@ TEST_P(ForestBackdropTest, TheBandOnTopSpansTheViewFromEachCheckpointBothWays) {
     WalkWatching("Left", s.leftFrames);
     WalkWatching("Right", s.rightFrames);
   }
+  for (const std::string& gap : gaps) ADD_FAILURE() << gap;
+}
+
+TEST_P(ForestBackdropTest, TheBandOnTopSpansTheViewUpIntoTheCanopyAndDownIntoTheHollow) {
+  ASSERT_NO_FATAL_FAILURE(StartLevelAt("forest", "obj_checkpoint_begin"));
+  WatchingDriver driver(*this);
+  level_runs::ForestRun run(driver);
+  ASSERT_NO_FATAL_FAILURE(run.CrossTheGlade());
+  ASSERT_NO_FATAL_FAILURE(run.CrossTheCanopy());
+  EXPECT_TRUE(run.faults().empty());
   for (const std::string& gap : gaps) ADD_FAILURE() << gap;
 }
 
