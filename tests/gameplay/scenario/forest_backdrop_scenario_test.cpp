@@ -72,8 +72,11 @@ class ForestBackdropTest : public scenario_test::BossLevelScenarioTest,
     return band.name + " spans " + std::to_string(band.lo) + ".." + std::to_string(band.hi) + ", the view " +
            std::to_string(left) + ".." + std::to_string(right);
   }
-  // Holds the button for that many frames, watching each.
+  // Holds the button for that many frames, watching each; each walk starts
+  // watching afresh.
   void WalkWatching(const char* button, int frames) {
+    before = Band{};
+    scrolled = false;
     Press(button);
     for (int i = 0; i < frames; ++i) {
       Frame();
@@ -147,7 +150,7 @@ TEST_P(ForestBackdropTest, TheBandOnTopSpansTheViewUpIntoTheCanopyAndDownIntoThe
   level_runs::ForestRun run(driver);
   ASSERT_NO_FATAL_FAILURE(run.CrossTheGlade());
   ASSERT_NO_FATAL_FAILURE(run.CrossTheCanopy());
-  EXPECT_TRUE(run.faults().empty());
+  for (const std::string& fault : run.faults()) ADD_FAILURE() << fault;
   for (const std::string& gap : gaps) ADD_FAILURE() << gap;
 }
 
