@@ -28,6 +28,7 @@
 #include "services/common/main_consts.h"
 #include "services/save/json_parser.h"
 #include "services/save/save_records.h"
+#include "support/saved_slot.h"
 
 namespace {
 
@@ -36,18 +37,6 @@ using SaveRecords::AbilitySaveData;
 
 class CavesRunTest : public scenario_test::BossLevelScenarioTest {
  protected:
-  static SaveRecords::SlotConfig CavesRunSavedSlot(int index) {
-    auto store = std::make_shared<JsonParser>();
-    store->LoadData();
-    if (!store->allSaves.slots || static_cast<int>(store->allSaves.slots->size()) <= index) return {};
-    return store->allSaves.slots->at(index);
-  }
-  static std::vector<std::string> CavesRunTaken(const SaveRecords::SlotConfig& slot) {
-    if (!slot.spawnTable) return {};
-    for (const auto& entry : *slot.spawnTable)
-      if (entry.levelName == LevelNames::caves && entry.spawnList) return *entry.spawnList;
-    return {};
-  }
 
   level_runs::CavesRun run{*this};
 };
@@ -90,14 +79,14 @@ TEST_F(CavesRunTest, FromTheCaveMouthToTheAbilityBoxAndTheSaveFile) {
   ASSERT_NO_FATAL_FAILURE(run.AwaitTheNextScene(900));
   ASSERT_TRUE(FinishSwitch());
 
-  const SaveRecords::SlotConfig saved = CavesRunSavedSlot(0);
+  const SaveRecords::SlotConfig saved = saved_slot::Read(0);
   ASSERT_TRUE(saved.levelsList);
   EXPECT_THAT(*saved.levelsList, testing::Contains(LevelNames::caves));
   ASSERT_TRUE(saved.abilityList);
   bool arrow = false;
   for (const AbilitySaveData& ability : *saved.abilityList) arrow = arrow || ability.type == MainConsts::Abilitys::arrow;
   EXPECT_TRUE(arrow) << "the ability box gave the arrow form";
-  const std::vector<std::string> taken = CavesRunTaken(saved);
+  const std::vector<std::string> taken = saved_slot::TakenIn(saved, LevelNames::caves);
   EXPECT_THAT(taken, testing::IsSupersetOf({"b_boss_toad", "n_life_up_1", "m_coins_spawn_invis_1", "m_coins_spawn_invis_2"}));
   int savedCoins = 0;
   for (const std::string& id : taken) savedCoins += id.find("coin") != std::string::npos;

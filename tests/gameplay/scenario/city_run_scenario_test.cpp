@@ -20,20 +20,13 @@
 #include "services/common/main_consts.h"
 #include "services/save/json_parser.h"
 #include "services/save/save_records.h"
+#include "support/saved_slot.h"
 
 namespace {
 
 using MainConsts::LevelNames;
 
-class CityRunTest : public scenario_test::BossLevelScenarioTest {
- protected:
-  static SaveRecords::SlotConfig SavedSlot() {
-    auto store = std::make_shared<JsonParser>();
-    store->LoadData();
-    if (!store->allSaves.slots || store->allSaves.slots->empty()) return {};
-    return store->allSaves.slots->front();
-  }
-};
+class CityRunTest : public scenario_test::BossLevelScenarioTest {};
 
 TEST_F(CityRunTest, FromTheBeginCheckpointToTheAbilityBox) {
   StartLevel("city");
@@ -51,7 +44,7 @@ TEST_F(CityRunTest, FromTheBeginCheckpointToTheAbilityBox) {
   RecordProperty("coins", std::to_string(coins));
   ASSERT_TRUE(FinishSwitch());
 
-  const SaveRecords::SlotConfig saved = SavedSlot();
+  const SaveRecords::SlotConfig saved = saved_slot::Read();
   ASSERT_TRUE(saved.levelsList && saved.abilityList && saved.spawnTable);
   EXPECT_NE(std::find(saved.levelsList->begin(), saved.levelsList->end(), LevelNames::city), saved.levelsList->end());
   EXPECT_EQ(saved.coinCount, coins);
@@ -60,9 +53,7 @@ TEST_F(CityRunTest, FromTheBeginCheckpointToTheAbilityBox) {
                          [](const SaveRecords::AbilitySaveData& a) { return a.type == MainConsts::Abilitys::arrow; }),
             saved.abilityList->end())
       << "the ability box's form";
-  std::vector<std::string> taken;
-  for (const auto& entry : *saved.spawnTable)
-    if (entry.levelName == LevelNames::city && entry.spawnList) taken = *entry.spawnList;
+  const std::vector<std::string> taken = saved_slot::TakenIn(saved, LevelNames::city);
   EXPECT_NE(std::find(taken.begin(), taken.end(), "b_boss_cowduck"), taken.end()) << "the cowduck stays beaten";
   EXPECT_NE(std::find(taken.begin(), taken.end(), "e_life_up_1"), taken.end());
   EXPECT_NE(std::find(taken.begin(), taken.end(), "e_coins_spawn_invis_1"), taken.end()) << "a hidden coin";

@@ -18,6 +18,7 @@
 #include "services/save/json_parser.h"
 #include "services/save/save_records.h"
 #include "small_island_fixture.h"
+#include "support/saved_slot.h"
 
 namespace {
 
@@ -26,12 +27,6 @@ using scenario_test::SmallIslandScenarioTest;
 
 class SmallIslandCrossingTest : public SmallIslandScenarioTest {
  protected:
-  static SaveRecords::SlotConfig CrossingSavedSlot() {
-    auto store = std::make_shared<JsonParser>();
-    store->LoadData();
-    if (!store->allSaves.slots || store->allSaves.slots->empty()) return {};
-    return store->allSaves.slots->front();
-  }
   // The furthest block (in scene order) whose rectangle holds the hero and
   // whose content is shown.
   std::string HeroBlock() const {
@@ -88,13 +83,11 @@ TEST_F(SmallIslandCrossingTest, FromTheBeginCheckpointToTheMapAndIntoTheSaveFile
   ASSERT_TRUE(FinishSwitch());
   EXPECT_EQ(eng::GetActiveScene()->name(), "map");
 
-  const SaveRecords::SlotConfig saved = CrossingSavedSlot();
+  const SaveRecords::SlotConfig saved = saved_slot::Read();
   ASSERT_TRUE(saved.plotDoneList && saved.levelsList && saved.spawnTable);
   EXPECT_EQ(*saved.plotDoneList, std::vector<MainConsts::PlotData>{MainConsts::PlotData::firstSmallIsland});
   EXPECT_EQ(*saved.levelsList, std::vector<LevelNames>{LevelNames::small_island});
-  std::vector<std::string> taken;
-  for (const auto& entry : *saved.spawnTable)
-    if (entry.levelName == LevelNames::small_island && entry.spawnList) taken = *entry.spawnList;
+  const std::vector<std::string> taken = saved_slot::TakenIn(saved, LevelNames::small_island);
   EXPECT_THAT(taken, testing::IsSupersetOf({"a_coin_1", "d_coin_1", "d_coins_spawn_invis_1", "e_coin_3", "g_coin_4", "h_coin_8", "c_plot_box_1"}));
   const auto takenCoins = std::count_if(taken.begin(), taken.end(),
                                         [](const std::string& id) { return id.find("_coin") != std::string::npos; });

@@ -20,28 +20,14 @@
 #include "services/save/json_parser.h"
 #include "services/save/save_records.h"
 #include "small_island_fixture.h"
+#include "support/saved_slot.h"
 
 namespace {
 
 using MainConsts::LevelNames;
 using scenario_test::SmallIslandScenarioTest;
 
-class SmallIslandProgressTest : public SmallIslandScenarioTest {
- protected:
-  // Slot index as the save file on disk holds it, read by a store of its own.
-  static SaveRecords::SlotConfig SavedSlot(int index) {
-    auto store = std::make_shared<JsonParser>();
-    store->LoadData();
-    if (!store->allSaves.slots || static_cast<int>(store->allSaves.slots->size()) <= index) return {};
-    return store->allSaves.slots->at(index);
-  }
-  static std::vector<std::string> TakenIn(const SaveRecords::SlotConfig& slot, LevelNames level) {
-    if (!slot.spawnTable) return {};
-    for (const auto& entry : *slot.spawnTable)
-      if (entry.levelName == level && entry.spawnList) return *entry.spawnList;
-    return {};
-  }
-};
+class SmallIslandProgressTest : public SmallIslandScenarioTest {};
 
 TEST_F(SmallIslandProgressTest, ACoinTheCheckpointADeathTheStoryBoxAndTheMap) {
   ASSERT_NE(eng::LoadScene("small_island"), nullptr);
@@ -107,11 +93,11 @@ TEST_F(SmallIslandProgressTest, ACoinTheCheckpointADeathTheStoryBoxAndTheMap) {
   EXPECT_EQ(Manager()->GetNextScene(), LevelNames::map);
   ASSERT_TRUE(FinishSwitch());
   EXPECT_EQ(eng::GetActiveScene()->name(), "map");
-  const SaveRecords::SlotConfig saved = SavedSlot(0);
+  const SaveRecords::SlotConfig saved = saved_slot::Read(0);
   ASSERT_TRUE(saved.plotDoneList && saved.levelsList);
   EXPECT_EQ(*saved.plotDoneList, std::vector<MainConsts::PlotData>{MainConsts::PlotData::firstSmallIsland});
   EXPECT_EQ(*saved.levelsList, std::vector<LevelNames>{LevelNames::small_island});
-  auto taken = TakenIn(saved, LevelNames::small_island);
+  auto taken = saved_slot::TakenIn(saved, LevelNames::small_island);
   EXPECT_THAT(taken, testing::IsSupersetOf({"a_coin_1", "c_plot_box_1"}));
 
   // The map's Jump leads back: the level-end exit stands where the box was.

@@ -19,6 +19,7 @@
 #include "services/save/json_parser.h"
 #include "services/save/save_records.h"
 #include "small_island_fixture.h"
+#include "support/saved_slot.h"
 
 namespace {
 
@@ -37,10 +38,7 @@ class SmallIslandStoryTest : public SmallIslandScenarioTest {
   }
   // The story flags the save file on disk holds for slot 0.
   static std::vector<PlotData> SavedPlotFlags() {
-    auto store = std::make_shared<JsonParser>();
-    store->LoadData();
-    if (!store->allSaves.slots || store->allSaves.slots->empty()) return {};
-    const SaveRecords::SlotConfig& slot = store->allSaves.slots->front();
+    const SaveRecords::SlotConfig slot = saved_slot::Read(0);
     return slot.plotDoneList ? *slot.plotDoneList : std::vector<PlotData>{};
   }
   static eng::GameObject* ConsolePopup() { return eng::Find("spr_dendy_popup"); }

@@ -22,26 +22,13 @@
 #include "runs/ufo_run.h"
 #include "services/save/json_parser.h"
 #include "services/save/save_records.h"
+#include "support/saved_slot.h"
 
 namespace {
 
 using MainConsts::LevelNames;
 
-class UfoRunScenarioTest : public scenario_test::BossLevelScenarioTest {
- protected:
-  static SaveRecords::SlotConfig SavedSlot(int index) {
-    auto store = std::make_shared<JsonParser>();
-    store->LoadData();
-    if (!store->allSaves.slots || static_cast<int>(store->allSaves.slots->size()) <= index) return {};
-    return store->allSaves.slots->at(index);
-  }
-  static std::vector<std::string> TakenIn(const SaveRecords::SlotConfig& slot, LevelNames name) {
-    if (!slot.spawnTable) return {};
-    for (const auto& entry : *slot.spawnTable)
-      if (entry.levelName == name && entry.spawnList) return *entry.spawnList;
-    return {};
-  }
-};
+class UfoRunScenarioTest : public scenario_test::BossLevelScenarioTest {};
 
 TEST_F(UfoRunScenarioTest, FromTheOuterDeckToTheAbilityBox) {
   StartLevel("ufo");
@@ -58,10 +45,10 @@ TEST_F(UfoRunScenarioTest, FromTheOuterDeckToTheAbilityBox) {
   EXPECT_EQ(Manager()->GetNextScene(), LevelNames::map);
   ASSERT_TRUE(FinishSwitch());
 
-  const SaveRecords::SlotConfig saved = SavedSlot(0);
+  const SaveRecords::SlotConfig saved = saved_slot::Read(0);
   ASSERT_TRUE(saved.levelsList);
   EXPECT_THAT(*saved.levelsList, testing::Contains(LevelNames::ufo));
-  const std::vector<std::string> taken = TakenIn(saved, LevelNames::ufo);
+  const std::vector<std::string> taken = saved_slot::TakenIn(saved, LevelNames::ufo);
   EXPECT_THAT(taken, testing::IsSupersetOf({"s_coin_1", "s_coin_12", "s_coins_spawn_invis_1", "u_life_up_1", "u_coins_spawn_invis_2", "c_coin_6"}));
   EXPECT_GE(taken.size(), 30u) << testing::PrintToString(taken);
 }

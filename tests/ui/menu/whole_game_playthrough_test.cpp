@@ -35,6 +35,7 @@
 #include "ui/cutscenes/big_cat_scene_common.h"
 #include "ui/dialogs/dlg_credits.h"
 #include "ui/map/map_selector.h"
+#include "support/saved_slot.h"
 
 namespace {
 
@@ -136,18 +137,6 @@ class WholeGamePlaythroughTest : public game_test::GameDriverTest {
         out.push_back(line.text);
     return out;
   }
-  static SaveRecords::SlotConfig SavedSlot() {
-    auto store = std::make_shared<JsonParser>();
-    store->LoadData();
-    if (!store->allSaves.slots || store->allSaves.slots->empty()) return {};
-    return store->allSaves.slots->front();
-  }
-  static std::vector<std::string> TakenIn(const SaveRecords::SlotConfig& slot, LevelNames level) {
-    if (!slot.spawnTable) return {};
-    for (const auto& entry : *slot.spawnTable)
-      if (entry.levelName == level && entry.spawnList) return *entry.spawnList;
-    return {};
-  }
 };
 
 TEST_F(WholeGamePlaythroughTest, FromTheLogoThroughEveryIslandToTheCreditsAndTheSaveFile) {
@@ -195,7 +184,7 @@ TEST_F(WholeGamePlaythroughTest, FromTheLogoThroughEveryIslandToTheCreditsAndThe
   ASSERT_TRUE(WaitForSwitch(900));
   EXPECT_NE(Map(), nullptr) << "the credits end on the map";
 
-  const SaveRecords::SlotConfig saved = SavedSlot();
+  const SaveRecords::SlotConfig saved = saved_slot::Read();
   ASSERT_TRUE(saved.levelsList && saved.abilityList && saved.plotDoneList && saved.spawnTable) << SaveFileText();
   EXPECT_THAT(*saved.levelsList,
               testing::UnorderedElementsAre(LevelNames::small_island, LevelNames::city, LevelNames::caves,
@@ -220,7 +209,8 @@ TEST_F(WholeGamePlaythroughTest, FromTheLogoThroughEveryIslandToTheCreditsAndThe
       {LevelNames::big_island, {"a_toad_escape_1", "k_life_up_1"}},
   };
   for (const auto& level : spawns)
-    EXPECT_THAT(TakenIn(saved, level.level), testing::IsSupersetOf(level.taken)) << MainConsts::ToString(level.level);
+    EXPECT_THAT(saved_slot::TakenIn(saved, level.level), testing::IsSupersetOf(level.taken))
+        << MainConsts::ToString(level.level);
   EXPECT_THAT(Warnings(), testing::IsEmpty());
 }
 
