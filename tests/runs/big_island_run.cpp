@@ -33,20 +33,6 @@ EnemyActionCommon* BigIslandRun::FightingBoss() {
   return nullptr;
 }
 
-void BigIslandRun::SetHeld(const char* button, bool held, bool& state) {
-  if (held == state) return;
-  held ? Press(button) : Release(button);
-  state = held;
-}
-
-void BigIslandRun::HoldButtons(const HeldButtons& buttons) {
-  SetHeld("Left", buttons.left, held_.left);
-  SetHeld("Right", buttons.right, held_.right);
-  SetHeld("Jump", buttons.jump, held_.jump);
-  SetHeld("Fire", buttons.fire, held_.fire);
-  SetHeld("Down", buttons.down, held_.down);
-}
-
 bool BigIslandRun::ClimbStep(int& jumps, int& wait) {
   SetHeld("Right", false, held_.right);
   SetHeld("Jump", false, held_.jump);
@@ -78,7 +64,7 @@ void BigIslandRun::FightFrame(EnemyActionCommon& boss, int frame, bool onTheLedg
   if (pilot_) {
     const eng::Vec3 hero = HeroAt();
     const FightView view{&boss, hero.x, hero.y, Grounded(), pilotFrame_++};
-    HoldButtons(pilot_->Step(view));
+    HoldAll(pilot_->Step(view), held_);
     return;
   }
   boss.currentLifeCount = std::min(boss.currentLifeCount, kShortLife);
@@ -92,7 +78,7 @@ int BigIslandRun::PlayToTheEnd(int maxFrames) {
   bool climbed = false;
   for (int frame = 0; frame < maxFrames; ++frame) {
     if (Manager()->IsSwitching()) {
-      HoldButtons({});
+      HoldAll({}, held_);
       return frame;
     }
     if (!climbed && climbJumps < 0 && HeroAt().x >= kBigRunClimbX && HeroAt().x < kBigRunClimbX + 0.3f) {
@@ -105,7 +91,7 @@ int BigIslandRun::PlayToTheEnd(int maxFrames) {
       continue;
     }
     if (SpeakerShown()) {
-      HoldButtons({});
+      HoldAll({}, held_);
       SetHeld("Jump", frame % 2 == 0, held_.jump);
       Frame();
       continue;
@@ -120,7 +106,7 @@ int BigIslandRun::PlayToTheEnd(int maxFrames) {
     }
     if (pilot_ || held_.left || held_.down || held_.fire) {
       pilot_.reset();
-      HoldButtons({});
+      HoldAll({}, held_);
     }
     SetHeld("Right", true, held_.right);
     HopEvery40Frames(frame, onTheLedge);

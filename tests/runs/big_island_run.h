@@ -38,9 +38,6 @@ class BigIslandRun : public LevelPlayer {
  private:
   // The boss now fighting (shown, alive), or null.
   static EnemyActionCommon* FightingBoss();
-  // Presses or releases button so that it is held as `held` says.
-  void SetHeld(const char* button, bool held, bool& state);
-  void HoldButtons(const HeldButtons& buttons);
   // Over K's west end: from standing, three jumps (onto platform_k, its
   // step, and through the gate up onto the ledge); true once the third has
   // landed. Called each frame before it runs.

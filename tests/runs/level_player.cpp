@@ -179,23 +179,19 @@ std::vector<std::string> LevelPlayer::TakeFaults() {
   return taken;
 }
 
-namespace {
-
-void HoldAsWanted(LevelDriver& driver, const char* button, bool wanted, bool& held) {
+void LevelPlayer::SetHeld(const char* button, bool wanted, bool& held) {
   if (wanted == held) return;
-  wanted ? driver.Press(button) : driver.Release(button);
+  wanted ? Press(button) : Release(button);
   held = wanted;
 }
 
-void HoldAllAsWanted(LevelDriver& driver, const HeldButtons& wanted, HeldButtons& held) {
-  HoldAsWanted(driver, "Left", wanted.left, held.left);
-  HoldAsWanted(driver, "Right", wanted.right, held.right);
-  HoldAsWanted(driver, "Jump", wanted.jump, held.jump);
-  HoldAsWanted(driver, "Fire", wanted.fire, held.fire);
-  HoldAsWanted(driver, "Down", wanted.down, held.down);
+void LevelPlayer::HoldAll(const HeldButtons& wanted, HeldButtons& held) {
+  SetHeld("Left", wanted.left, held.left);
+  SetHeld("Right", wanted.right, held.right);
+  SetHeld("Jump", wanted.jump, held.jump);
+  SetHeld("Fire", wanted.fire, held.fire);
+  SetHeld("Down", wanted.down, held.down);
 }
-
-}  // namespace
 
 bool LevelPlayer::PlayPilot(FightPilot& pilot, const EnemyActionCommon& boss, int maxFrames,
                             const std::function<void()>& afterFrame) {
@@ -203,12 +199,12 @@ bool LevelPlayer::PlayPilot(FightPilot& pilot, const EnemyActionCommon& boss, in
   bool over = false;
   for (int frame = 0; frame < maxFrames && !over; ++frame) {
     const eng::Vec3 hero = HeroAt();
-    HoldAllAsWanted(driver_, pilot.Step({&boss, hero.x, hero.y, Grounded(), frame}), held);
+    HoldAll(pilot.Step({&boss, hero.x, hero.y, Grounded(), frame}), held);
     Frame();
     if (afterFrame) afterFrame();
     over = boss.isDead || !level() || level()->isPlayerDead;
   }
-  HoldAllAsWanted(driver_, {}, held);
+  HoldAll({}, held);
   Frame();
   return over;
 }

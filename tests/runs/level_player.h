@@ -101,6 +101,12 @@ class LevelPlayer {
     return o ? o->GetComponent<T>() : nullptr;
   }
 
+  // Presses or releases button so that it is held as wanted says; held is
+  // the record of what is pressed now, so each change is one edge.
+  void SetHeld(const char* button, bool wanted, bool& held);
+  // The same for every button a pilot names.
+  void HoldAll(const HeldButtons& wanted, HeldButtons& held);
+
   // A check along the way that does not stop the run: when ok is false,
   // what went wrong is kept (with where the hero stood).
   void Check(bool ok, const std::string& what);
